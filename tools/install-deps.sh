@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs every Debian package that building, running and testing the project needs.
+# Safe to run again: packages already present are left as they are.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake pkg-config git
+  liblua5.1-0-dev lua5.1 libtolua++5.1-dev
+  lua-cjson-dev lua-zlib-dev lua-filesystem-dev lua-lpeg-dev lua-socket-dev
+  rapidjson-dev librttr-dev
+  libglfw3-dev libglew-dev libgl1-mesa-dri libx11-dev
+  libpng-dev libtinyxml2-dev zlib1g-dev libzip-dev libssl-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libqrencode-dev zbar-tools
+  xvfb xauth x11-utils imagemagick
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all packages present"
+  exit 0
+fi
+
+SUDO=""
+[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+echo "install-deps: installing ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the project (Debug, AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test
+# under a virtual X server. Exits non-zero when any test fails, printing the failed tests' output.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+BUILD_DIR=${BUILD_DIR:-build/asan}
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DSTONEWAKE_SANITIZE="address;undefined"
+cmake --build "$BUILD_DIR" -j"$(nproc)"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+run_ctest() { ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" "$@"; }
+if [ -n "${DISPLAY:-}" ] && [ -z "${SW_FORCE_XVFB:-}" ]; then
+  run_ctest "$@"
+else
+  export -f run_ctest; export BUILD_DIR
+  xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash -c 'run_ctest "$@"' _ "$@"
+fi
