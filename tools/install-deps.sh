@@ -10,6 +10,7 @@ PACKAGES=(
   rapidjson-dev librttr-dev
   libglfw3-dev libglew-dev libgl1-mesa-dri libx11-dev
   libpng-dev libtinyxml2-dev zlib1g-dev libzip-dev libssl-dev
+  zipcmp zipmerge ziptool
   libgtest-dev libgmock-dev libbenchmark-dev
   libqrencode-dev zbar-tools
   xvfb xauth x11-utils imagemagick

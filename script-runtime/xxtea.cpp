@@ -1,0 +1,111 @@
+#include "xxtea.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "xxtea_block.h"
+#include "zip_container.h"
+
+namespace {
+
+using stonewake::xxtea::decipherWords;
+using stonewake::xxtea::encipherWords;
+
+struct FreeDeleter {
+  void operator()(void* p) const { std::free(p); }
+};
+using WordBuffer = std::unique_ptr<std::uint32_t[], FreeDeleter>;
+
+// The first 16 key bytes, zero-padded, as four little-endian words.
+void keyWords(const unsigned char* key, uint32_t keyLen, std::uint32_t out[4]) {
+  unsigned char padded[16] = {};
+  if (key != nullptr) std::memcpy(padded, key, keyLen < 16 ? keyLen : 16);
+  for (int i = 0; i < 4; ++i) {
+    out[i] = std::uint32_t{padded[4 * i]} | std::uint32_t{padded[4 * i + 1]} << 8 |
+             std::uint32_t{padded[4 * i + 2]} << 16 | std::uint32_t{padded[4 * i + 3]} << 24;
+  }
+}
+
+// Words from bytes, little-endian, the last word filled up with zero bytes.
+void bytesToWords(const unsigned char* bytes, std::size_t count, std::uint32_t* words) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i % 4 == 0) words[i / 4] = 0;
+    words[i / 4] |= std::uint32_t{bytes[i]} << (8 * (i % 4));
+  }
+}
+
+// count bytes of the words, then one zero byte.
+unsigned char* wordsToBytes(const std::uint32_t* words, std::size_t count) {
+  auto* out = static_cast<unsigned char*>(std::malloc(count + 1));
+  if (out == nullptr) return nullptr;
+  for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<unsigned char>(words[i / 4] >> (8 * (i % 4)));
+  out[count] = 0;
+  return out;
+}
+
+void setLength(uint32_t* retLength, uint32_t value) {
+  if (retLength != nullptr) *retLength = value;
+}
+
+}  // namespace
+
+extern "C" unsigned char* xxtea_encrypt(const unsigned char* data, uint32_t data_len,
+                                        const unsigned char* key, uint32_t key_len,
+                                        uint32_t* ret_length) {
+  setLength(ret_length, 0);
+  if (data == nullptr && data_len > 0) return nullptr;
+  // Data words plus the length word; 4 * n bytes must still fit the 32-bit output length.
+  const std::uint64_t n = (std::uint64_t{data_len} + 3) / 4 + 1;
+  if (4 * n > UINT32_MAX) return nullptr;
+
+  WordBuffer words(static_cast<std::uint32_t*>(std::calloc(n, sizeof(std::uint32_t))));
+  if (!words) return nullptr;
+  bytesToWords(data, data_len, words.get());
+  words[n - 1] = data_len;
+
+  std::uint32_t k[4];
+  keyWords(key, key_len, k);
+  encipherWords(words.get(), n, k);
+
+  unsigned char* out = wordsToBytes(words.get(), 4 * n);
+  if (out != nullptr) setLength(ret_length, static_cast<uint32_t>(4 * n));
+  return out;
+}
+
+extern "C" unsigned char* xxtea_decrypt(const unsigned char* data, uint32_t data_len,
+                                        const unsigned char* key, uint32_t key_len,
+                                        uint32_t* ret_length) {
+  setLength(ret_length, 0);
+  if (data == nullptr || data_len == 0) return nullptr;
+  const std::size_t n = (std::size_t{data_len} + 3) / 4;
+  // A single word is only the length word: nothing was enciphered, so nothing decrypts.
+  if (n < 2) return nullptr;
+
+  WordBuffer words(static_cast<std::uint32_t*>(std::calloc(n, sizeof(std::uint32_t))));
+  if (!words) return nullptr;
+  bytesToWords(data, data_len, words.get());
+
+  std::uint32_t k[4];
+  keyWords(key, key_len, k);
+  decipherWords(words.get(), n, k);
+
+  // The stored length must end inside the last data word.
+  const std::uint64_t m = words[n - 1];
+  if (m + 7 < 4 * std::uint64_t{n} || m + 4 > 4 * std::uint64_t{n}) return nullptr;
+
+  unsigned char* payload = wordsToBytes(words.get(), static_cast<std::size_t>(m));
+  if (payload == nullptr) return nullptr;
+  const auto payloadLen = static_cast<uint32_t>(m);
+  if (!zip_container_is_marked(payload, payloadLen)) {
+    setLength(ret_length, payloadLen);
+    return payload;
+  }
+  // A container that does not inflate is a failed read, not bytes to hand on.
+  uint32_t unpackedLen = 0;
+  unsigned char* unpacked = zip_container_unpack(payload, payloadLen, &unpackedLen);
+  std::free(payload);
+  if (unpacked != nullptr) setLength(ret_length, unpackedLen);
+  return unpacked;
+}
