@@ -1,0 +1,88 @@
+#pragma once
+// The settings of one run of the host: command-line options on top of what config.json gave.
+
+#include <string>
+#include <vector>
+
+#include "cocos2d.h"
+
+// Paths are kept with '/' separators and a trailing '/'; the script file and the writable path
+// are stored relative to the project directory as "$(PROJDIR)/..." when they lie inside it.
+class ProjectConfig
+{
+public:
+    ProjectConfig();
+
+    // Every argument, the program path first. Options win over whatever the record held.
+    void parseCommandLine(const std::vector<std::string>& args);
+
+    void setProjectDir(const std::string& projectDir);
+    std::string getProjectDir() const;
+
+    void setScriptFile(const std::string& scriptFile);
+    std::string getScriptFile() const;
+
+    void setWritablePath(const std::string& writablePath);
+    std::string getWritablePath() const;      // as stored, possibly with the macro
+    std::string getWritableRealPath() const;  // the macro expanded
+
+    void setFrameSize(const cocos2d::Size& frameSize);  // ignored unless both sides are > 0
+    cocos2d::Size getFrameSize() const;
+    bool isLandscapeFrame() const;
+    bool isPortraitFrame() const;
+    void changeFrameOrientationToLandscape();
+    void changeFrameOrientationToPortait();
+
+    void setFrameScale(float frameScale);  // ignored unless > 0
+    float getFrameScale() const;
+
+    bool isShowConsole() const;
+
+    bool isWriteDebugLogToFile() const;
+    std::string getDebugLogFilePath() const;
+
+    cocos2d::Vec2 getWindowOffset() const;
+    void setWindowOffset(const cocos2d::Vec2& windowOffset);
+
+    void setDebuggerType(int debuggerType);
+    int getDebuggerType() const;
+
+    bool isAppMenu() const;
+    bool isResizeWindow() const;
+    bool isRetinaDisplay() const;
+
+    void setConsolePort(int port);
+    int getConsolePort() const;
+    void setFileUploadPort(int port);
+    int getFileUploadPort() const;
+
+    std::string getBindAddress() const;
+    std::vector<std::string> getSearchPath() const;
+    std::vector<std::string> getFirstSearchPath() const;
+
+    // Writes the settings to the log, one line per call.
+    void dump() const;
+
+private:
+    void normalize();
+    std::string replaceProjectDirToMacro(const std::string& path) const;
+
+    std::string _projectDir;
+    std::string _scriptFile;
+    std::string _writablePath;
+    cocos2d::Size _frameSize;
+    float _frameScale;
+    bool _showConsole;
+    bool _writeDebugLogToFile;
+    cocos2d::Vec2 _windowOffset;
+    int _debuggerType;
+    bool _appMenu;
+    bool _resizeWindow;
+    bool _retinaDisplay;
+    std::string _debugLogFile;
+    int _consolePort;
+    int _fileUploadPort;
+    std::string _bindAddress;
+    std::vector<std::string> _searchPaths;
+    std::vector<std::string> _firstSearchPaths;
+};

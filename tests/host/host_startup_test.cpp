@@ -1,0 +1,127 @@
+// The program started for real on a project directory, seen from outside: its log, its window, its exit code.
+#include <gtest/gtest.h>
+
+#include "host_fixture.h"
+#include "x_window.h"
+#include "xvfb_server.h"
+
+using namespace swtest;
+
+namespace {
+
+const int kStartTimeoutMs = 20000;
+
+// With options after the project directory, config.json is read from that directory but the
+// project directory itself comes from the program's path; the window is what these cases check.
+struct WindowCase
+{
+    std::string name;
+    std::string configJson;
+    std::vector<std::string> extraArgs;
+    int dpi;
+    int expectedWidth;
+    int expectedHeight;
+};
+
+std::string caseName(const testing::TestParamInfo<WindowCase>& info) { return info.param.name; }
+
+class HostWindow : public testing::TestWithParam<WindowCase> {};
+
+} // namespace
+
+TEST(HostStartup, LogsStartUpInOrderAndExitsWithZeroWhenClosed)
+{
+    TestProject project;
+    auto options = programOptions({project.dir()});
+    ChildProcess game(options);
+    XSession x;
+    ASSERT_TRUE(x.connected());
+    const auto window = x.findWindow("Stonewake", kStartTimeoutMs);
+    ASSERT_TRUE(window) << game.output();
+    ASSERT_TRUE(game.waitForOutput("[LUA-print] main.lua ran", kStartTimeoutMs)) << game.output();
+
+    x.requestClose(*window);
+    const auto code = game.wait(kStartTimeoutMs);
+    ASSERT_TRUE(code) << game.output();
+    EXPECT_EQ(0, *code) << game.output();
+
+    const std::string dir = project.dir() + "/";
+    const auto lines = linesContaining(game.output(), {"set project dir = ", "ConfigParser::readConfig--->>", "SCREEN DPI",
+                                                       "    project dir: ", " startFile -> ", "main.lua ran"});
+    const std::vector<std::string> expected = {
+        "set project dir = " + project.dir(),
+        "ConfigParser::readConfig--->> ",
+        "ConfigParser::readConfig--->> " + dir + "config.json",
+        "set project dir = " + project.dir(),
+        "SCREEN DPI = 96, SCREEN SCALE = 1.00",
+        "    project dir: " + dir,
+        " startFile -> src/main.lua",
+        "[LUA-print] main.lua ran",
+    };
+    EXPECT_EQ(expected, lines) << game.output();
+}
+
+TEST_P(HostWindow, OpensCentredWindowOfTheConfiguredSize)
+{
+    const WindowCase& c = GetParam();
+    ProjectFiles files;
+    if (!c.configJson.empty())
+        files.configJson = c.configJson;
+    TestProject project(files);
+
+    std::optional<XvfbServer> ownServer;
+    std::map<std::string, std::optional<std::string>> env;
+    if (c.dpi != 96)
+    {
+        ownServer.emplace(c.dpi);
+        ASSERT_TRUE(ownServer->started());
+        env["DISPLAY"] = ownServer->display();
+    }
+    std::vector<std::string> args = {project.dir()};
+    args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
+    ChildProcess game(programOptions(args, env));
+
+    XSession x(ownServer ? ownServer->display() : "");
+    ASSERT_TRUE(x.connected());
+    const auto window = x.findWindow("Stonewake", kStartTimeoutMs);
+    ASSERT_TRUE(window) << game.output();
+    ASSERT_TRUE(game.waitForOutput(" startFile -> ", kStartTimeoutMs)) << game.output();
+    const auto geometry = x.geometry(*window);
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(c.expectedWidth, geometry->width) << game.output();
+    EXPECT_EQ(c.expectedHeight, geometry->height) << game.output();
+    EXPECT_EQ((x.screenWidth() - c.expectedWidth) / 2, geometry->x);
+    EXPECT_EQ((x.screenHeight() - c.expectedHeight) / 2, geometry->y);
+    game.kill();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HostWindow, testing::Values(
+    WindowCase{"Default", "", {}, 96, 960, 640},
+    WindowCase{"ResolutionOption", "", {"-resolution", "800x600"}, 96, 800, 600},
+    WindowCase{"ConfigJsonSize", R"({"init_cfg":{"width":1280,"height":720}})", {}, 96, 1280, 720},
+    WindowCase{"ConfigJsonPortrait", R"({"init_cfg":{"width":1280,"height":720,"isLandscape":false}})", {}, 96, 720, 1280},
+    WindowCase{"OptionWinsOverConfigJson", R"({"init_cfg":{"width":1280,"height":720}})", {"-resolution", "640x480"}, 96, 640, 480},
+    WindowCase{"PositionIsUndoneByCentring", "", {"-position", "100,50"}, 96, 960, 640},
+    // At 144 dpi the frame is scaled 1.5 (by size with -retina-display, else by zoom, which the
+    // configured frame scale of 1.0 then replaces).
+    WindowCase{"RetinaAt144Dpi", "", {"-retina-display"}, 144, 1440, 960},
+    WindowCase{"ZoomReplacedAt144Dpi", "", {}, 144, 960, 640},
+    WindowCase{"ScaleOption", "", {"-scale", "0.5"}, 96, 480, 320}), caseName);
+
+TEST(HostStartup, WithoutADisplayEndsWithExitCodeTwo)
+{
+    TestProject project;
+    std::string output;
+    const int code = runToEnd(programOptions({project.dir()}, {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}),
+                              kStartTimeoutMs, &output);
+    EXPECT_EQ(2, code) << output;
+    EXPECT_NE(std::string::npos, output.find("Cannot create the game window")) << output;
+}
+
+TEST(HostStartup, AbsurdFrameSizeEndsWithExitCodeTwo)
+{
+    TestProject project;
+    std::string output;
+    const int code = runToEnd(programOptions({project.dir(), "-resolution", "100000x100000"}), kStartTimeoutMs, &output);
+    EXPECT_EQ(2, code) << output;
+}
