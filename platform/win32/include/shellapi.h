@@ -1,0 +1,3 @@
+// The shell names (drag and drop, CommandLineToArgvW) live in <windows.h> here.
+#pragma once
+#include <windows.h>
