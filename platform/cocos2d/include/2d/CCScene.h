@@ -1,0 +1,16 @@
+#pragma once
+#include "2d/CCNode.h"
+
+NS_CC_BEGIN
+
+// The root of what the director draws: as large as the window, anchored at its bottom left.
+class Scene : public Node {
+public:
+    static Scene* create();
+    bool init() override;
+
+protected:
+    Scene() = default;
+};
+
+NS_CC_END

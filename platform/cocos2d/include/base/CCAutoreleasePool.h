@@ -1,0 +1,47 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "base/CCRef.h"
+
+NS_CC_BEGIN
+
+// Holds one reference of each autoreleased object until clear(); the director clears the
+// current pool once per frame.
+class AutoreleasePool {
+public:
+    AutoreleasePool();                          // pushes itself onto the pool manager's stack
+    explicit AutoreleasePool(const std::string& name);
+    ~AutoreleasePool();                         // clears and pops itself
+
+    void addObject(Ref* object);
+    void clear();                               // releases every object once, in order added
+    bool contains(Ref* object) const;
+    bool isClearing() const { return _isClearing; }
+    size_t size() const { return _managedObjects.size(); }
+    void dump();
+
+private:
+    std::vector<Ref*> _managedObjects;
+    std::string _name;
+    bool _isClearing = false;
+};
+
+class PoolManager {
+public:
+    static PoolManager* getInstance();
+    static void destroyInstance();
+
+    AutoreleasePool* getCurrentPool() const;
+    bool isObjectInPools(Ref* obj) const;
+
+private:
+    PoolManager();
+    ~PoolManager();
+    void push(AutoreleasePool* pool);
+    void pop();
+
+    std::vector<AutoreleasePool*> _releasePoolStack;
+    friend class AutoreleasePool;
+};
+
+NS_CC_END

@@ -1,0 +1,2 @@
+#pragma once
+#define CC_ENABLE_SCRIPT_BINDING 1

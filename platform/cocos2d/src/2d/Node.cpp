@@ -1,0 +1,219 @@
+#include "2d/CCNode.h"
+
+#include <GL/glew.h>
+
+#include <algorithm>
+#include <new>
+
+#include "base/CCDirector.h"
+#include "base/CCScheduler.h"
+#include "base/ccMacros.h"
+
+namespace cocos2d {
+
+namespace {
+unsigned int s_globalOrderOfArrival = 0;
+}
+
+Node::Node()
+{
+    _scheduler = Director::getInstance()->getScheduler();
+    CC_SAFE_RETAIN(_scheduler);
+}
+
+Node::~Node()
+{
+    for (Node* child : _children) child->_parent = nullptr;
+    _children.clear();
+    // The scheduler holds plain pointers to its targets; none may outlive the node.
+    if (_scheduler) {
+        _scheduler->unscheduleAllForTarget(this);
+        _scheduler->release();
+    }
+}
+
+Node* Node::create()
+{
+    auto* ret = new (std::nothrow) Node();
+    if (ret && ret->init()) {
+        ret->autorelease();
+        return ret;
+    }
+    delete ret;
+    return nullptr;
+}
+
+bool Node::init() { return true; }
+
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0, child ? child->_name : std::string()); }
+
+void Node::addChild(Node* child, int localZOrder) { addChild(child, localZOrder, child ? child->_name : std::string()); }
+
+void Node::addChild(Node* child, int localZOrder, int tag)
+{
+    if (!child) return;
+    child->setTag(tag);
+    addChild(child, localZOrder, child->_name);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name)
+{
+    CCASSERT(child != nullptr, "Argument must be non-nil");
+    CCASSERT(child && child->_parent == nullptr, "child already added. It can't be added again");
+    if (!child || child->_parent || child == this) return;
+    insertChild(child, localZOrder);
+    child->setName(name);
+    child->_parent = this;
+    if (_running) child->onEnter();
+}
+
+void Node::insertChild(Node* child, int z)
+{
+    _reorderChildDirty = true;
+    _children.pushBack(child);
+    child->_localZOrder = z;
+    child->_orderOfArrival = ++s_globalOrderOfArrival;
+}
+
+void Node::setLocalZOrder(int localZOrder)
+{
+    if (_localZOrder == localZOrder) return;
+    _localZOrder = localZOrder;
+    if (_parent) _parent->_reorderChildDirty = true;
+}
+
+void Node::sortChildren()
+{
+    if (!_reorderChildDirty) return;
+    std::vector<Node*> sorted(_children.begin(), _children.end());
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
+        return a->_localZOrder < b->_localZOrder ||
+               (a->_localZOrder == b->_localZOrder && a->_orderOfArrival < b->_orderOfArrival);
+    });
+    Vector<Node*> reordered(static_cast<ssize_t>(sorted.size()));
+    for (Node* n : sorted) reordered.pushBack(n);
+    _children.swap(reordered);
+    _reorderChildDirty = false;
+}
+
+Node* Node::getChildByTag(int tag) const
+{
+    if (tag == INVALID_TAG) return nullptr;
+    for (Node* child : _children) {
+        if (child->_tag == tag) return child;
+    }
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const
+{
+    if (name.empty()) return nullptr;
+    for (Node* child : _children) {
+        if (child->_name == name) return child;
+    }
+    return nullptr;
+}
+
+void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+
+void Node::removeFromParentAndCleanup(bool cleanup)
+{
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup)
+{
+    if (!child || _children.empty()) return;
+    ssize_t index = _children.getIndex(child);
+    if (index >= 0) detachChild(child, index, cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup)
+{
+    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
+}
+
+void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+
+void Node::removeAllChildrenWithCleanup(bool cleanup)
+{
+    while (!_children.empty()) detachChild(_children.back(), _children.size() - 1, cleanup);
+}
+
+void Node::detachChild(Node* child, ssize_t index, bool doCleanup)
+{
+    // The vector's reference keeps the child alive through onExit and cleanup.
+    if (_running) child->onExit();
+    if (doCleanup) child->cleanup();
+    child->_parent = nullptr;
+    _children.erase(index);
+}
+
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
+{
+    Vec2 p = nodePoint;
+    for (const Node* n = this; n; n = n->_parent) {
+        p += n->_position;
+        p -= Vec2(n->_anchorPoint.x * n->_contentSize.width, n->_anchorPoint.y * n->_contentSize.height);
+    }
+    return p;
+}
+
+void Node::visit()
+{
+    if (!_visible) return;
+    sortChildren();
+    glPushMatrix();
+    glTranslatef(_position.x - _anchorPoint.x * _contentSize.width,
+                 _position.y - _anchorPoint.y * _contentSize.height, 0.0f);
+    // Children below zero draw first, then this node, then the rest.
+    ssize_t i = 0;
+    const ssize_t count = _children.size();
+    for (; i < count; ++i) {
+        Node* child = _children.at(i);
+        if (child->_localZOrder >= 0) break;
+        child->visit();
+    }
+    draw();
+    for (; i < count; ++i) _children.at(i)->visit();
+    glPopMatrix();
+}
+
+void Node::onEnter()
+{
+    _running = true;
+    if (_scheduler) _scheduler->resumeTarget(this);
+    // A copy: a child's onEnter may change the list.
+    Vector<Node*> children(_children);
+    for (Node* child : children) child->onEnter();
+}
+
+void Node::onExit()
+{
+    if (_scheduler) _scheduler->pauseTarget(this);
+    _running = false;
+    Vector<Node*> children(_children);
+    for (Node* child : children) child->onExit();
+}
+
+void Node::cleanup()
+{
+    if (_scheduler) _scheduler->unscheduleAllForTarget(this);
+    for (Node* child : _children) child->cleanup();
+}
+
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority)
+{
+    if (_scheduler) _scheduler->scheduleUpdate(this, priority, !_running);
+}
+
+void Node::unscheduleUpdate()
+{
+    if (_scheduler) _scheduler->unscheduleUpdate(this);
+}
+
+void Node::update(float) {}
+
+}  // namespace cocos2d
