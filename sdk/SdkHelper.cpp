@@ -3,6 +3,10 @@
 #include <rapidjson/document.h>
 #include <rttr/registration>
 
+#include "SdkChannel2144.h"
+#include "SdkChannel360.h"
+#include "SdkChannelQQ.h"
+#include "SdkChannelQQDWK.h"
 #include "cocos2d.h"
 
 namespace {
@@ -16,10 +20,14 @@ ISdkChannel* createChannel(int channelId)
 {
     switch (channelId)
     {
-    case kSdkChannelQQ:     // SdkChannelQQ
-    case kSdkChannel360:    // SdkChannel360
-    case kSdkChannel2144:   // SdkChannel2144
-    case kSdkChannelQQDWK:  // SdkChannelQQDWK
+    case kSdkChannelQQ:
+        return new SdkChannelQQ();
+    case kSdkChannel360:
+        return new SdkChannel360();
+    case kSdkChannel2144:
+        return new SdkChannel2144();
+    case kSdkChannelQQDWK:
+        return new SdkChannelQQDWK();
     default:
         return nullptr;
     }

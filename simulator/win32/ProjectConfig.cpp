@@ -402,3 +402,86 @@ std::string ProjectConfig::replaceProjectDirToMacro(const std::string& path) con
     if (startsWith(path, kProjectDirMacro)) return path;
     return std::string(kProjectDirMacro) + kSeparator + path;
 }
+
+namespace {
+
+std::string quotedIfBlank(const std::string& value)
+{
+    return value.find_first_of(" \t") == std::string::npos ? value : "\"" + value + "\"";
+}
+
+std::string joinPaths(const std::vector<std::string>& paths)
+{
+    std::string joined;
+    for (size_t i = 0; i < paths.size(); ++i)
+    {
+        if (i)
+            joined += ';';
+        joined += paths[i];
+    }
+    return joined;
+}
+
+} // namespace
+
+std::string ProjectConfig::makeCommandLine(unsigned int mask) const
+{
+    std::vector<std::string> words;
+    const auto option = [&words](const char* name, const std::string& value) {
+        words.push_back(name);
+        words.push_back(quotedIfBlank(value));
+    };
+    char number[64];
+
+    if ((mask & kOptionWorkDir) && !_projectDir.empty())
+        option("-workdir", _projectDir);
+    if ((mask & kOptionWritablePath) && !_writablePath.empty())
+        option("-writable-path", getWritableRealPath());
+    if ((mask & kOptionEntry) && !_scriptFile.empty())
+        option("-entry", _scriptFile);
+    if (mask & kOptionFrameSize)
+    {
+        snprintf(number, sizeof(number), "%dx%d", static_cast<int>(_frameSize.width), static_cast<int>(_frameSize.height));
+        option("-resolution", number);
+    }
+    if (mask & kOptionScale)
+    {
+        snprintf(number, sizeof(number), "%0.2f", _frameScale);
+        option("-scale", number);
+    }
+    if ((mask & kOptionWriteDebugLog) && _writeDebugLogToFile)
+        option("-write-debug-log", _debugLogFile);
+    if (mask & kOptionConsole)
+        option("-console", _showConsole ? "enable" : "disable");
+    if ((mask & kOptionPosition) && (_windowOffset.x != 0 || _windowOffset.y != 0))
+    {
+        snprintf(number, sizeof(number), "%d,%d", static_cast<int>(_windowOffset.x), static_cast<int>(_windowOffset.y));
+        option("-position", number);
+    }
+    if ((mask & kOptionDebugger) && (_debuggerType == 2 || _debuggerType == 3))
+        option("-debugger", _debuggerType == 2 ? "codeide" : "studio");
+    if ((mask & kOptionAppMenu) && _appMenu)
+        words.push_back("-app-menu");
+    if ((mask & kOptionResizeWindow) && _resizeWindow)
+        words.push_back("-resize-window");
+    if ((mask & kOptionRetinaDisplay) && _retinaDisplay)
+        words.push_back("-retina-display");
+    if ((mask & kOptionListen) && !_bindAddress.empty())
+        option("-listen", _bindAddress);
+    if (mask & kOptionSearchPath)
+    {
+        if (!_searchPaths.empty())
+            option("-search-path", joinPaths(_searchPaths));
+        if (!_firstSearchPaths.empty())
+            option("-first-search-path", joinPaths(_firstSearchPaths));
+    }
+
+    std::string line;
+    for (const auto& word : words)
+    {
+        if (!line.empty())
+            line += ' ';
+        line += word;
+    }
+    return line;
+}

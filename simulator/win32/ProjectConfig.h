@@ -63,6 +63,29 @@ public:
     // Writes the settings to the log, one line per call.
     void dump() const;
 
+    // The options that give this configuration back when parsed, one bit of `mask` per option
+    // kind (kOption...); values with blanks are quoted for CommandLineToArgvW.
+    std::string makeCommandLine(unsigned int mask = kOptionAll) const;
+
+    enum : unsigned int
+    {
+        kOptionWorkDir = 1u << 0,
+        kOptionWritablePath = 1u << 1,
+        kOptionEntry = 1u << 2,
+        kOptionFrameSize = 1u << 3,
+        kOptionScale = 1u << 4,
+        kOptionWriteDebugLog = 1u << 5,
+        kOptionConsole = 1u << 6,
+        kOptionPosition = 1u << 7,
+        kOptionDebugger = 1u << 8,
+        kOptionAppMenu = 1u << 9,
+        kOptionResizeWindow = 1u << 10,
+        kOptionRetinaDisplay = 1u << 11,
+        kOptionListen = 1u << 12,
+        kOptionSearchPath = 1u << 13,
+        kOptionAll = 0x3FFF,
+    };
+
 private:
     void normalize();
     std::string replaceProjectDirToMacro(const std::string& path) const;

@@ -202,13 +202,13 @@ TEST_F(WindowTest, ZoomResizesTheWindowToFrameTimesZoom)
     Director::getInstance()->mainLoop();
 }
 
-TEST_F(WindowTest, AFailedLaunchRunsNoFrameAndExitsWithOne)
+TEST_F(WindowTest, AFailedLaunchRunsNoFrameAndExitsWithThree)
 {
     RecordingApp app;
     int frames = 0;
     app.launchResult = false;
     app.launch = [&] { atFrame(1, [&] { ++frames; }); };
-    EXPECT_EQ(app.run(), 1);
+    EXPECT_EQ(app.run(), 3);  // 1 is left to the channel gate
     EXPECT_EQ(frames, 0);
     EXPECT_FALSE(IsWindow(hwnd));
 }

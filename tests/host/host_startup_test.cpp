@@ -25,6 +25,8 @@ struct WindowCase
 
 std::string caseName(const testing::TestParamInfo<WindowCase>& info) { return info.param.name; }
 
+void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
+
 class HostWindow : public testing::TestWithParam<WindowCase> {};
 
 } // namespace
@@ -32,9 +34,10 @@ class HostWindow : public testing::TestWithParam<WindowCase> {};
 TEST(HostStartup, LogsStartUpInOrderAndExitsWithZeroWhenClosed)
 {
     TestProject project;
-    auto options = programOptions({project.dir()});
-    ChildProcess game(options);
-    XSession x;
+    XvfbServer server(96);
+    ASSERT_TRUE(server.started());
+    ChildProcess game(programOptions({project.dir()}, {{"DISPLAY", server.display()}}));
+    XSession x(server.display());
     ASSERT_TRUE(x.connected());
     const auto window = x.findWindow("Stonewake", kStartTimeoutMs);
     ASSERT_TRUE(window) << game.output();
@@ -69,19 +72,14 @@ TEST_P(HostWindow, OpensCentredWindowOfTheConfiguredSize)
         files.configJson = c.configJson;
     TestProject project(files);
 
-    std::optional<XvfbServer> ownServer;
-    std::map<std::string, std::optional<std::string>> env;
-    if (c.dpi != 96)
-    {
-        ownServer.emplace(c.dpi);
-        ASSERT_TRUE(ownServer->started());
-        env["DISPLAY"] = ownServer->display();
-    }
+    // A server of its own: the window is found by its title, and tests run side by side.
+    XvfbServer server(c.dpi);
+    ASSERT_TRUE(server.started());
     std::vector<std::string> args = {project.dir()};
     args.insert(args.end(), c.extraArgs.begin(), c.extraArgs.end());
-    ChildProcess game(programOptions(args, env));
+    ChildProcess game(programOptions(args, {{"DISPLAY", server.display()}}));
 
-    XSession x(ownServer ? ownServer->display() : "");
+    XSession x(server.display());
     ASSERT_TRUE(x.connected());
     const auto window = x.findWindow("Stonewake", kStartTimeoutMs);
     ASSERT_TRUE(window) << game.output();
@@ -92,6 +90,7 @@ TEST_P(HostWindow, OpensCentredWindowOfTheConfiguredSize)
     EXPECT_EQ(c.expectedHeight, geometry->height) << game.output();
     EXPECT_EQ((x.screenWidth() - c.expectedWidth) / 2, geometry->x);
     EXPECT_EQ((x.screenHeight() - c.expectedHeight) / 2, geometry->y);
+    EXPECT_NE(std::string::npos, game.output().find("SCREEN DPI = " + std::to_string(c.dpi) + ", SCREEN SCALE = "));
     game.kill();
 }
 
@@ -124,4 +123,32 @@ TEST(HostStartup, AbsurdFrameSizeEndsWithExitCodeTwo)
     std::string output;
     const int code = runToEnd(programOptions({project.dir(), "-resolution", "100000x100000"}), kStartTimeoutMs, &output);
     EXPECT_EQ(2, code) << output;
+}
+
+TEST(HostStartup, DebugLogFileIsCreatedEmptyInTheProjectDirectory)
+{
+    TestProject project;
+    const std::string logPath = project.write("game.log", "left from an earlier run\n");
+    XvfbServer server(96);
+    ASSERT_TRUE(server.started());
+    ChildProcess game(programOptions({"-workdir", project.dir(), "-write-debug-log", "game.log"},
+                                     {{"DISPLAY", server.display()}}));
+    ASSERT_TRUE(game.waitForOutput(" startFile -> ", kStartTimeoutMs)) << game.output();
+    EXPECT_EQ("", readFile(logPath));
+    EXPECT_NE(std::string::npos, game.output().find("    write debug log: " + project.dir() + "/game.log (" + project.dir() + "/game.log)"))
+        << game.output();
+    game.kill();
+}
+
+TEST(HostStartup, DebugLogFileThatCannotBeCreatedIsLoggedAndStartUpGoesOn)
+{
+    TestProject project;
+    XvfbServer server(96);
+    ASSERT_TRUE(server.started());
+    const std::string missing = project.dir() + "/no/such/folder/game.log";
+    ChildProcess game(programOptions({"-workdir", project.dir(), "-write-debug-log", missing},
+                                     {{"DISPLAY", server.display()}}));
+    ASSERT_TRUE(game.waitForOutput("[LUA-print] main.lua ran", kStartTimeoutMs)) << game.output();
+    EXPECT_NE(std::string::npos, game.output().find("Cannot create debug log file " + missing)) << game.output();
+    game.kill();
 }

@@ -1,0 +1,93 @@
+// Compiling a 100 KB script: luaL_loadbuffer of the plain source (the reference), and
+// LuaStack::luaLoadBuffer of the same source signed and encrypted (and packed into a "zipzip48"
+// container). The stack's extra work is the sign test, the decryption and the unpacking.
+#include <cstdlib>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "CCLuaEngine.h"
+#include "xxtea.h"
+#include "zip_container.h"
+
+namespace {
+
+const std::string kKey = "bench key 123456";
+const std::string kSign = "BENCHSGN";
+
+std::string makeSource()
+{
+    std::string source = "local M = {}\n";
+    for (int i = 0; source.size() < 100 * 1024; ++i) {
+        source += "function M.f" + std::to_string(i) + "(a, b)\n"
+                  "  local t = {x = a, y = b, name = 'item " + std::to_string(i) + "'}\n"
+                  "  if a > b then return t.x - t.y else return t.y * 2 end\n"
+                  "end\n";
+    }
+    return source + "return M\n";
+}
+
+std::string seal(const std::string& source, bool pack)
+{
+    std::string payload = source;
+    if (pack) {
+        uint32_t length = 0;
+        unsigned char* packed = zip_container_pack(reinterpret_cast<const unsigned char*>(source.data()),
+                                                   static_cast<uint32_t>(source.size()), &length);
+        payload.assign(reinterpret_cast<const char*>(packed), length);
+        std::free(packed);
+    }
+    uint32_t length = 0;
+    unsigned char* cipher = xxtea_encrypt(reinterpret_cast<const unsigned char*>(payload.data()),
+                                          static_cast<uint32_t>(payload.size()),
+                                          reinterpret_cast<const unsigned char*>(kKey.data()),
+                                          static_cast<uint32_t>(kKey.size()), &length);
+    std::string sealed = kSign + std::string(reinterpret_cast<const char*>(cipher), length);
+    std::free(cipher);
+    return sealed;
+}
+
+cocos2d::LuaStack* benchStack()
+{
+    cocos2d::LuaStack* stack = cocos2d::LuaEngine::getInstance()->getLuaStack();
+    stack->setXXTEAKeyAndSign(kKey.data(), static_cast<int>(kKey.size()), kSign.data(),
+                              static_cast<int>(kSign.size()), ".lua");
+    return stack;
+}
+
+void BM_PlainSourceWithLuaLoadBuffer(benchmark::State& state)
+{
+    const std::string source = makeSource();
+    lua_State* L = benchStack()->getLuaState();
+    for (auto _ : state) {
+        if (luaL_loadbuffer(L, source.data(), source.size(), "bench") != 0) state.SkipWithError("load failed");
+        lua_pop(L, 1);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * source.size()));
+}
+
+void loadSealed(benchmark::State& state, bool pack)
+{
+    const std::string source = makeSource();
+    const std::string sealed = seal(source, pack);
+    cocos2d::LuaStack* stack = benchStack();
+    lua_State* L = stack->getLuaState();
+    for (auto _ : state) {
+        if (stack->luaLoadBuffer(L, sealed.data(), static_cast<int>(sealed.size()), "bench") != 0) {
+            state.SkipWithError("load failed");
+        }
+        lua_pop(L, 1);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * source.size()));
+}
+
+void BM_EncryptedThroughLuaStack(benchmark::State& state) { loadSealed(state, false); }
+void BM_EncryptedPackedThroughLuaStack(benchmark::State& state) { loadSealed(state, true); }
+
+BENCHMARK(BM_PlainSourceWithLuaLoadBuffer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncryptedThroughLuaStack)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncryptedPackedThroughLuaStack)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,110 @@
+#include "CCLuaEngine.h"
+
+#include <new>
+
+#include "LuaScriptHandlerMgr.h"
+
+NS_CC_BEGIN
+
+std::atomic<LuaEngine*> LuaEngine::s_defaultEngine{nullptr};
+
+LuaEngine* LuaEngine::getInstance()
+{
+    LuaEngine* engine = s_defaultEngine.load(std::memory_order_acquire);
+    if (engine == nullptr) {
+        engine = new (std::nothrow) LuaEngine();
+        if (engine == nullptr || !engine->init()) {
+            delete engine;
+            return nullptr;
+        }
+        // Published only once the stack exists, for getExistingInstance on other threads.
+        s_defaultEngine.store(engine, std::memory_order_release);
+    }
+    return engine;
+}
+
+LuaEngine* LuaEngine::getExistingInstance()
+{
+    return s_defaultEngine.load(std::memory_order_acquire);
+}
+
+bool LuaEngine::init()
+{
+    _stack = LuaStack::create();
+    if (_stack == nullptr) return false;
+    _stack->retain();
+    return true;
+}
+
+LuaEngine::~LuaEngine()
+{
+    LuaEngine* self = this;
+    s_defaultEngine.compare_exchange_strong(self, nullptr);
+    // The stack is a Ref too: its destructor reports itself here, after _stack is cleared.
+    LuaStack* stack = _stack;
+    _stack = nullptr;
+    CC_SAFE_RELEASE(stack);
+}
+
+void LuaEngine::addSearchPath(const char* path)
+{
+    if (_stack) _stack->addSearchPath(path);
+}
+
+void LuaEngine::addLuaLoader(lua_CFunction func)
+{
+    if (_stack) _stack->addLuaLoader(func);
+}
+
+int LuaEngine::reload(const char* moduleFileName)
+{
+    return _stack ? _stack->reload(moduleFileName) : 1;
+}
+
+void LuaEngine::removeScriptObjectByObject(Ref* object)
+{
+    if (object == nullptr || _stack == nullptr) return;
+    _stack->removeScriptObjectByObject(object);
+    ScriptHandlerMgr::getInstance()->removeObjectAllHandlers(object);
+}
+
+void LuaEngine::removeScriptHandler(int handler)
+{
+    if (_stack) _stack->removeScriptHandler(handler);
+}
+
+int LuaEngine::reallocateScriptHandler(int handler)
+{
+    return _stack ? _stack->reallocateScriptHandler(handler) : -1;
+}
+
+int LuaEngine::executeString(const char* codes)
+{
+    if (_stack == nullptr) return 0;
+    const int ret = _stack->executeString(codes);
+    _stack->clean();
+    return ret;
+}
+
+int LuaEngine::executeScriptFile(const char* filename)
+{
+    if (_stack == nullptr) return 0;
+    const int ret = _stack->executeScriptFile(filename);
+    _stack->clean();
+    return ret;
+}
+
+int LuaEngine::executeGlobalFunction(const char* functionName)
+{
+    if (_stack == nullptr) return 0;
+    const int ret = _stack->executeGlobalFunction(functionName);
+    _stack->clean();
+    return ret;
+}
+
+bool LuaEngine::handleAssert(const char* msg)
+{
+    return _stack ? _stack->handleAssert(msg) : false;
+}
+
+NS_CC_END

@@ -1,0 +1,83 @@
+#include "ZipFile.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <zip.h>
+
+NS_CC_BEGIN
+
+ZipFile* ZipFile::createWithBuffer(const void* buffer, unsigned long size)
+{
+    if (buffer == nullptr || size == 0) return nullptr;
+    ZipFile* file = new ZipFile();
+    const auto* bytes = static_cast<const unsigned char*>(buffer);
+    file->_bytes.assign(bytes, bytes + size);
+
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(file->_bytes.data(), file->_bytes.size(), 0, &error);
+    if (source != nullptr) {
+        file->_archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+        if (file->_archive == nullptr) zip_source_free(source);
+    }
+    zip_error_fini(&error);
+    if (file->_archive == nullptr) {
+        delete file;
+        return nullptr;
+    }
+    return file;
+}
+
+ZipFile::~ZipFile()
+{
+    if (_archive) zip_discard(_archive);
+}
+
+std::string ZipFile::getFirstFilename()
+{
+    _nextEntry = 0;
+    return getNextFilename();
+}
+
+std::string ZipFile::getNextFilename()
+{
+    const zip_int64_t count = zip_get_num_entries(_archive, 0);
+    while (_nextEntry < count) {
+        const char* name = zip_get_name(_archive, static_cast<zip_uint64_t>(_nextEntry++), 0);
+        if (name != nullptr && name[0] != '\0') return name;
+    }
+    return std::string();
+}
+
+bool ZipFile::fileExists(const std::string& fileName) const
+{
+    return zip_name_locate(_archive, fileName.c_str(), 0) >= 0;
+}
+
+unsigned char* ZipFile::getFileData(const std::string& fileName, ssize_t* size)
+{
+    if (size) *size = 0;
+    const zip_int64_t index = zip_name_locate(_archive, fileName.c_str(), 0);
+    if (index < 0) return nullptr;
+    zip_file_t* entry = zip_fopen_index(_archive, static_cast<zip_uint64_t>(index), 0);
+    if (entry == nullptr) return nullptr;
+
+    // Read to the end rather than trusting the stored size, so a forged size allocates nothing.
+    std::vector<unsigned char> content;
+    unsigned char chunk[16384];
+    zip_int64_t got = 0;
+    while ((got = zip_fread(entry, chunk, sizeof chunk)) > 0) {
+        content.insert(content.end(), chunk, chunk + got);
+    }
+    zip_fclose(entry);
+    if (got < 0) return nullptr;
+
+    auto* buffer = static_cast<unsigned char*>(std::malloc(content.empty() ? 1 : content.size()));
+    if (buffer == nullptr) return nullptr;
+    if (!content.empty()) std::memcpy(buffer, content.data(), content.size());
+    if (size) *size = static_cast<ssize_t>(content.size());
+    return buffer;
+}
+
+NS_CC_END

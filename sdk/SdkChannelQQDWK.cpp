@@ -1,0 +1,24 @@
+#include "SdkChannelQQDWK.h"
+
+#include "ChannelCallback.h"
+#include "CommandLineParser.h"
+#include "TextConversion.h"
+
+SdkChannelQQDWK::SdkChannelQQDWK()
+{
+    const std::vector<WideString> values = readLaunchParameters({u"id", u"key", u"pfkey", u"port"});
+    id = wideToMultiByte(values[0].c_str(), -1, CP_UTF8);
+    key = wideToMultiByte(values[1].c_str(), -1, CP_UTF8);
+    pfkey = wideToMultiByte(values[2].c_str(), -1, CP_UTF8);
+    port = wideToMultiByte(values[3].c_str(), -1, CP_UTF8);
+}
+
+void SdkChannelQQDWK::init(cocos2d::CallFunc* callback) { completeAction(callback); }
+void SdkChannelQQDWK::login(cocos2d::CallFunc* callback) { completeAction(callback); }
+void SdkChannelQQDWK::logout(cocos2d::CallFunc* callback) { completeAction(callback); }
+void SdkChannelQQDWK::pay(cocos2d::CallFunc* callback) { completeAction(callback); }
+void SdkChannelQQDWK::quit(cocos2d::CallFunc*) {}
+
+std::string SdkChannelQQDWK::getInitResult() { return std::string(); }
+std::string SdkChannelQQDWK::getSDKInstanceParams() { return id + "_" + key + "_" + pfkey + "_" + port; }
+bool SdkChannelQQDWK::isInitSdk() { return !id.empty(); }

@@ -1,0 +1,66 @@
+#include "AppDelegate.h"
+
+#include <string>
+
+#include "CCLuaEngine.h"
+#include "ConfigParser.h"
+#include "FileDataHook.h"
+#include "lua_module_register.h"
+#include "script_key.h"
+
+USING_NS_CC;
+
+AppDelegate::AppDelegate() = default;
+
+AppDelegate::~AppDelegate() = default;
+
+void AppDelegate::initGLContextAttrs()
+{
+    GLContextAttrs attrs = {8, 8, 8, 8, 24, 8, 0};
+    GLView::setGLContextAttrs(attrs);
+}
+
+bool AppDelegate::applicationDidFinishLaunching()
+{
+    // Built from the stored parts (script_key.h); live only for this step, never logged.
+    std::string key = makeXxteaKey();
+    std::string sign = makeXxteaSign();
+
+    Director::getInstance()->setAnimationInterval(1.0f / 30.0f);
+
+    LuaEngine* engine = LuaEngine::getInstance();
+    ScriptEngineManager::getInstance()->setScriptEngine(engine);
+    lua_State* L = engine->getLuaStack()->getLuaState();
+    lua_module_register(L);
+    quick_module_register(L);
+    register_all_packages();
+
+    FileUtils::getInstance()->registFileUtilsGetDataFunc(fileUtilsGetDataHook);
+    engine->getLuaStack()->setXXTEAKeyAndSign(key.c_str(), static_cast<int>(key.size()), sign.c_str(),
+                                              static_cast<int>(sign.size()), ".lua");
+
+    for (const auto& path : FileUtils::getInstance()->getSearchPaths())
+        log("search path -> %s", path.c_str());
+
+    std::string entry = ConfigParser::getInstance()->getEntryFile();
+    if (entry.empty())
+        entry = "src/main.lua";
+    log(" startFile -> %s", entry.c_str());
+
+    if (engine->executeScriptFile(entry.c_str()))
+    {
+        log("execute %s fail", entry.c_str());
+        return false;
+    }
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground()
+{
+    Director::getInstance()->stopAnimation();
+}
+
+void AppDelegate::applicationWillEnterForeground()
+{
+    Director::getInstance()->startAnimation();
+}

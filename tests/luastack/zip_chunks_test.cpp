@@ -1,0 +1,134 @@
+// cc.LuaLoadChunksFromZIP: Lua entries of a ZIP archive (plain, or stored encrypted as a whole,
+// or with encrypted entries) compiled into package.preload.
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <zip.h>
+
+#include "lua_test_support.h"
+#include "temp_dir.h"
+
+using namespace luatest;
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// The bytes of a ZIP archive holding the entries, in order (written by libzip).
+std::string makeZip(const Entries& entries)
+{
+    swtest::TempDir dir;
+    const std::string path = dir.path() + "/archive.zip";
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    EXPECT_NE(archive, nullptr);
+    for (const auto& entry : entries) {
+        zip_source_t* source = zip_source_buffer(archive, entry.second.data(), entry.second.size(), 0);
+        EXPECT_GE(zip_file_add(archive, entry.first.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
+    }
+    EXPECT_EQ(zip_close(archive), 0);
+    return swtest::readFile(path);
+}
+
+class ChunkArchiveTest : public LuaEngineTest {
+protected:
+    void SetUp() override
+    {
+        LuaEngineTest::SetUp();
+        installKey();
+        cocos2d::FileUtils::getInstance()->setSearchPaths({dir.path()});
+    }
+
+    // cc.LuaLoadChunksFromZIP(name): "true", "false" or "nothing".
+    std::string load(const std::string& name)
+    {
+        lua_pushstring(L, name.c_str());
+        lua_setglobal(L, "archiveName");
+        EXPECT_EQ(run("local function counted(...) return select('#', ...), ... end"
+                      " local n, value = counted(cc.LuaLoadChunksFromZIP(archiveName))"
+                      " result = n == 0 and 'nothing' or tostring(value)"),
+                  "");
+        return globalString("result");
+    }
+
+    std::vector<std::string> preloaded(const std::vector<std::string>& names)
+    {
+        std::vector<std::string> found;
+        lua_getglobal(L, "package");
+        lua_getfield(L, -1, "preload");
+        for (const std::string& name : names) {
+            lua_getfield(L, -1, name.c_str());
+            if (lua_isfunction(L, -1)) found.push_back(name);
+            lua_pop(L, 1);
+        }
+        lua_pop(L, 2);
+        return found;
+    }
+
+    swtest::TempDir dir;
+    const Entries entries = {
+        {"a/b.lua", "return 'ab'"},
+        {"bad.lua", "return ("},
+        {"c.luac", "return 'c'"},
+        {"x/readme.txt", "just text"},
+        {"empty.lua", ""},
+        {"d/e.lua", encrypt("return 'encrypted entry'")},
+    };
+    const std::vector<std::string> names = {"a.b", "bad", "c", "x.readme.txt", "empty", "d.e"};
+};
+
+TEST_F(ChunkArchiveTest, CompilesEveryLuaEntryIntoThePreloadTable)
+{
+    dir.write("chunks.zip", makeZip(entries));
+    cocos2d::seams::LogCapture log;
+    EXPECT_EQ(load("chunks.zip"), "true");
+    EXPECT_EQ(preloaded(names), (std::vector<std::string>{"a.b", "c", "d.e"}));
+    EXPECT_TRUE(log.contains("lua_loadChunksFromZIP() - load zip file: " + dir.path() + "/chunks.zip"));
+    EXPECT_FALSE(log.contains("chunks.zip*"));
+    EXPECT_TRUE(log.contains("[luaLoadChunksFromZIP] add a.b to preload"));
+    EXPECT_TRUE(log.contains("[luaLoadChunksFromZIP] add x.readme.txt to preload"));
+    EXPECT_FALSE(log.contains("add empty to preload"));
+    EXPECT_TRUE(log.contains("lua_loadChunksFromZIP() - loaded chunks count: 3"));
+    EXPECT_EQ(lua_gettop(L), 0);
+
+    // require finds them without the file system.
+    std::remove((dir.path() + "/chunks.zip").c_str());
+    cocos2d::FileUtils::getInstance()->setSearchPaths({});
+    EXPECT_EQ(run("assert(require('a.b') == 'ab') assert(require('c') == 'c')"
+                  " assert(require('d.e') == 'encrypted entry')"),
+              "");
+}
+
+TEST_F(ChunkArchiveTest, AnArchiveStoredEncryptedLoadsTheSameEntries)
+{
+    dir.write("sealed.zip", encrypt(makeZip(entries)));
+    dir.write("packed.zip", encrypt(makeZip(entries), kKey, kSign, true));
+    for (const char* name : {"sealed.zip", "packed.zip"}) {
+        run("for k in pairs(package.preload) do package.preload[k] = nil end");
+        cocos2d::seams::LogCapture log;
+        EXPECT_EQ(load(name), "true") << name;
+        EXPECT_TRUE(log.contains(std::string("load zip file: ") + dir.path() + "/" + name + "*")) << name;
+        EXPECT_EQ(preloaded(names), (std::vector<std::string>{"a.b", "c", "d.e"})) << name;
+    }
+}
+
+TEST_F(ChunkArchiveTest, WhatIsNoArchiveLoadsNothing)
+{
+    dir.write("noise.zip", "PK\x03\x04 but nothing more that makes an archive");
+    dir.write("empty.zip", "");
+    dir.write("otherkey.zip", encrypt(makeZip(entries), "another key 1234"));
+    for (const char* name : {"missing.zip", "noise.zip", "empty.zip", "otherkey.zip"}) {
+        cocos2d::seams::LogCapture log;
+        EXPECT_EQ(load(name), "false") << name;
+        EXPECT_TRUE(log.contains("lua_loadChunksFromZIP() - not found or invalid zip file: ")) << name;
+    }
+    EXPECT_TRUE(preloaded(names).empty());
+
+    cocos2d::seams::LogCapture log;
+    EXPECT_EQ(run("assert(select('#', cc.LuaLoadChunksFromZIP()) == 0)"), "");
+    EXPECT_TRUE(log.contains("luaLoadChunksFromZIP() - invalid arguments"));
+}
+
+}  // namespace
