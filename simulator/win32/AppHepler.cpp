@@ -2,10 +2,6 @@
 
 #include <winsock2.h>
 
-#include <netdb.h>
-#include <arpa/inet.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 

@@ -152,3 +152,20 @@ TEST(HostStartup, DebugLogFileThatCannotBeCreatedIsLoggedAndStartUpGoesOn)
     EXPECT_NE(std::string::npos, game.output().find("Cannot create debug log file " + missing)) << game.output();
     game.kill();
 }
+
+TEST(HostStartup, EntryScriptReachesTheHostUtilities)
+{
+    ProjectFiles files;
+    files.mainLua = "print('b64=' .. cc.AppHepler:base_encode('Stonewake?>', true))\n"
+                    "print('mac=' .. cc.AppHepler:getMacAddress())\n"
+                    "cc.Director:getInstance():endToLua()\n";
+    TestProject project(files);
+    XvfbServer server(96);
+    ASSERT_TRUE(server.started());
+    std::string output;
+    const int code = runToEnd(programOptions({project.dir()}, {{"DISPLAY", server.display()}}), kStartTimeoutMs, &output);
+    EXPECT_EQ(0, code) << output;
+    // "Stonewake?>" in Base64 is "U3RvbmV3YWtlPz4=", escaped for URLs.
+    EXPECT_NE(std::string::npos, output.find("[LUA-print] b64=U3RvbmV3YWtlPz4_c")) << output;
+    EXPECT_NE(std::string::npos, output.find("[LUA-print] mac=")) << output;
+}

@@ -74,8 +74,10 @@ TEST_P(Gate, RefusesALaunchWithoutTheMandatoryParameterBeforeAnyWindow)
         EXPECT_TRUE(screen.x.findWindow("Stonewake", kTimeoutMs)) << game.output();
         EXPECT_TRUE(game.waitForOutput("[LUA-print] main.lua ran", kTimeoutMs)) << game.output();
         game.kill();
-        return;
     }
+    // Keys and tokens never reach the log, whatever becomes of the launch.
+    EXPECT_EQ(std::string::npos, game.output().find("SECRET")) << game.output();
+    if (c.starts) return;
     const auto code = game.wait(kTimeoutMs);
     ASSERT_TRUE(code) << game.output();
     EXPECT_EQ(1, *code) << game.output();
@@ -86,14 +88,15 @@ TEST_P(Gate, RefusesALaunchWithoutTheMandatoryParameterBeforeAnyWindow)
 
 INSTANTIATE_TEST_SUITE_P(Launches, Gate, testing::Values(
     GateCase{"QQWithoutParameters", 100, {}, false},
-    GateCase{"QQWithoutId", 100, {"key=k", "pfkey=p", "port=1"}, false},
-    GateCase{"QQWithId", 100, {"id=5"}, true},
+    GateCase{"QQWithoutId", 100, {"key=SECRETK", "pfkey=SECRETP", "port=1"}, false},
+    GateCase{"QQWithId", 100, {"id=5", "key=SECRETK", "pfkey=SECRETP"}, true},
     GateCase{"QQDWKWithEmptyId", 103, {"id="}, false},
     GateCase{"QQDWKWithId", 103, {"id:5"}, true},
     GateCase{"360WithEmptyUid", 101, {"uid="}, false},
     GateCase{"360WithQQId", 101, {"id=5"}, false},
-    GateCase{"360WithUid", 101, {"uid=7"}, true},
+    GateCase{"360WithUid", 101, {"uid=7", "auth_key=SECRETA"}, true},
     GateCase{"2144WithoutParameters", 102, {}, true},
+    GateCase{"2144WithToken", 102, {"--token=SECRETT"}, true},
     GateCase{"NoChannel", 0, {}, true},
     GateCase{"UnknownChannel", 104, {}, true}),
     [](const testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
@@ -167,7 +170,7 @@ TEST(Launcher, HearsInitBeforeTheCallbackAndQuitWhenTheWindowCloses)
     // A token with a blank, and with a character that the ANSI page lacks.
     ChildProcess launcher(launcherOptions(
         {"--reply-delay=300"},
-        projectArgs(project, {"--token=tok \xe4\xb8\xad\xed\x95\x9c", "--source=web", "--serverid=7"}), screen));
+        projectArgs(project, {"--token=SECRET \xe4\xb8\xad\xed\x95\x9c", "--source=web", "--serverid=7"}), screen));
 
     const auto window = screen.x.findWindow("Stonewake", kTimeoutMs);
     ASSERT_TRUE(window) << launcher.output();
@@ -179,9 +182,10 @@ TEST(Launcher, HearsInitBeforeTheCallbackAndQuitWhenTheWindowCloses)
 
     const std::string output = launcher.output();
     EXPECT_NE(std::string::npos, output.find("launcher: game exited with 0")) << output;
+    EXPECT_EQ(std::string::npos, output.find("SECRET")) << "the token reached the log";
     const std::vector<Record> records = recordsIn(output);
     ASSERT_EQ(2u, records.size()) << output;
-    const std::u16string token = u"tok \x4E2D\xD55C";
+    const std::u16string token = u"SECRET \x4E2D\xD55C";
     EXPECT_EQ(0u, records[0].wParam);
     EXPECT_EQ(2u, records[0].dwData);
     EXPECT_EQ(2056u, records[0].cbData);

@@ -18,6 +18,7 @@
 #include "deprecated/CCDouble.h"
 #include "deprecated/CCString.h"
 #include "lua_module_loader.h"
+#include "lua_AppHepler_auto.hpp"
 #include "lua_LuaCppBridge_auto.hpp"
 #include "platform/CCFileUtils.h"
 #include "tolua_fix.h"
@@ -42,7 +43,7 @@ const LuaRegistration kStackRegistrations[] = {
     {"register_all_cocos2dx_physics_manual", register_all_cocos2dx_physics_manual},
     {"register_all_cocos2dx_deprecated", register_all_cocos2dx_deprecated},
     {"register_all_cocos2dx_manual_deprecated", register_all_cocos2dx_manual_deprecated},
-    // {"register_all_AppHepler", register_all_AppHepler},            -- AppHepler binding, when it exists
+    {"register_all_AppHepler", register_all_AppHepler},
     {"register_all_LuaCppBridge", register_all_LuaCppBridge},
     // {"register_all_BuglyUtil", register_all_BuglyUtil},            -- crash-report binding, when it exists
     {"tolua_script_handler_mgr_open", tolua_script_handler_mgr_open},
