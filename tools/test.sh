@@ -9,10 +9,9 @@ cmake --build "$BUILD_DIR" -j"$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:strict_string_checks=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-run_ctest() { ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" "$@"; }
+CTEST=(ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)" "$@")
 if [ -n "${DISPLAY:-}" ] && [ -z "${SW_FORCE_XVFB:-}" ]; then
-  run_ctest "$@"
+  "${CTEST[@]}"
 else
-  export -f run_ctest; export BUILD_DIR
-  xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" bash -c 'run_ctest "$@"' _ "$@"
+  xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "${CTEST[@]}"
 fi
