@@ -4,7 +4,7 @@
 
 #include "CCLuaEngine.h"
 #include "LuaBasicConversions.h"
-#include "modules/LuaBindingSupport.h"
+#include "binding/LuaBinding.h"
 
 NS_CC_BEGIN
 
@@ -76,13 +76,14 @@ NS_CC_END
 namespace {
 
 using cocos2d::ScriptHandlerMgr;
-using namespace cocos2d::luabinding;
+using namespace stonewake::binding;
 
 const char kMgrType[] = "ScriptHandlerMgr";
 
+// Takes any count of values after the class table.
 int lua_ScriptHandlerMgr_getInstance(lua_State* L)
 {
-    checkClassTable(L, kMgrType, "lua_ScriptHandlerMgr_getInstance");
+    checkClassTable(L, {kMgrType, "ScriptHandlerMgr:getInstance", __func__});
     object_to_luaval<ScriptHandlerMgr>(L, kMgrType, ScriptHandlerMgr::getInstance());
     return 1;
 }
@@ -90,13 +91,13 @@ int lua_ScriptHandlerMgr_getInstance(lua_State* L)
 // mgr:registerScriptHandler(object, function, type)
 int lua_ScriptHandlerMgr_registerScriptHandler(lua_State* L)
 {
-    const char* name = "lua_ScriptHandlerMgr_registerScriptHandler";
-    auto* mgr = receiver<ScriptHandlerMgr>(L, kMgrType, name);
-    checkArgumentCount(L, "ScriptHandlerMgr:registerScriptHandler", 3, 3, false);
+    const Method method{kMgrType, "ScriptHandlerMgr:registerScriptHandler", __func__};
+    auto* mgr = receiver<ScriptHandlerMgr>(L, method);
+    checkArgumentCount(L, kInstanceArity, method, 3);
     tolua_Error err;
     if (!tolua_isusertype(L, 2, "cc.Ref", 0, &err) || !toluafix_isfunction(L, 3, "LUA_FUNCTION", 0, &err) ||
         !tolua_isnumber(L, 4, 0, &err)) {
-        raiseArgumentError(L, name, &err);
+        raiseArgumentError(L, method, &err);
     }
     void* object = tolua_tousertype(L, 2, nullptr);
     const int handler = toluafix_ref_function(L, 3, 0);
@@ -108,12 +109,12 @@ int lua_ScriptHandlerMgr_registerScriptHandler(lua_State* L)
 // mgr:unregisterScriptHandler(object, type)
 int lua_ScriptHandlerMgr_unregisterScriptHandler(lua_State* L)
 {
-    const char* name = "lua_ScriptHandlerMgr_unregisterScriptHandler";
-    auto* mgr = receiver<ScriptHandlerMgr>(L, kMgrType, name);
-    checkArgumentCount(L, "ScriptHandlerMgr:unregisterScriptHandler", 2, 2, false);
+    const Method method{kMgrType, "ScriptHandlerMgr:unregisterScriptHandler", __func__};
+    auto* mgr = receiver<ScriptHandlerMgr>(L, method);
+    checkArgumentCount(L, kInstanceArity, method, 2);
     tolua_Error err;
     if (!tolua_isusertype(L, 2, "cc.Ref", 0, &err) || !tolua_isnumber(L, 3, 0, &err)) {
-        raiseArgumentError(L, name, &err);
+        raiseArgumentError(L, method, &err);
     }
     mgr->removeObjectHandler(tolua_tousertype(L, 2, nullptr),
                              static_cast<ScriptHandlerMgr::HandlerType>(static_cast<int>(lua_tonumber(L, 3))));
@@ -123,11 +124,11 @@ int lua_ScriptHandlerMgr_unregisterScriptHandler(lua_State* L)
 // mgr:removeObjectAllHandlers(object)
 int lua_ScriptHandlerMgr_removeObjectAllHandlers(lua_State* L)
 {
-    const char* name = "lua_ScriptHandlerMgr_removeObjectAllHandlers";
-    auto* mgr = receiver<ScriptHandlerMgr>(L, kMgrType, name);
-    checkArgumentCount(L, "ScriptHandlerMgr:removeObjectAllHandlers", 1, 1, false);
+    const Method method{kMgrType, "ScriptHandlerMgr:removeObjectAllHandlers", __func__};
+    auto* mgr = receiver<ScriptHandlerMgr>(L, method);
+    checkArgumentCount(L, kInstanceArity, method, 1);
     tolua_Error err;
-    if (!tolua_isusertype(L, 2, "cc.Ref", 0, &err)) raiseArgumentError(L, name, &err);
+    if (!tolua_isusertype(L, 2, "cc.Ref", 0, &err)) raiseArgumentError(L, method, &err);
     mgr->removeObjectAllHandlers(tolua_tousertype(L, 2, nullptr));
     return 0;
 }
@@ -139,13 +140,12 @@ int tolua_script_handler_mgr_open(lua_State* L)
     tolua_open(L);
     tolua_module(L, nullptr, 0);
     tolua_beginmodule(L, nullptr);
-    registerClass(L, "ScriptHandlerMgr", kMgrType, "", typeid(ScriptHandlerMgr).name(),
-                  {
-                      {"getInstance", lua_ScriptHandlerMgr_getInstance},
-                      {"registerScriptHandler", lua_ScriptHandlerMgr_registerScriptHandler},
-                      {"unregisterScriptHandler", lua_ScriptHandlerMgr_unregisterScriptHandler},
-                      {"removeObjectAllHandlers", lua_ScriptHandlerMgr_removeObjectAllHandlers},
-                  });
+    registerClass<ScriptHandlerMgr>(L, {"ScriptHandlerMgr", kMgrType, ""}, {
+        {"getInstance", lua_ScriptHandlerMgr_getInstance},
+        {"registerScriptHandler", lua_ScriptHandlerMgr_registerScriptHandler},
+        {"unregisterScriptHandler", lua_ScriptHandlerMgr_unregisterScriptHandler},
+        {"removeObjectAllHandlers", lua_ScriptHandlerMgr_removeObjectAllHandlers},
+    });
     tolua_endmodule(L);
 
     // cc.Handler.NODE ... for the type argument.

@@ -5,26 +5,27 @@
 #include <memory>
 
 #include "LuaEngineModules.h"
-#include "modules/LuaBindingSupport.h"
+#include "binding/LuaBinding.h"
 #include "xxtea.h"
 
-using cocos2d::luabinding::BindingCall;
+using namespace stonewake::binding;
 
 namespace {
 
 using Cipher = unsigned char* (*)(const unsigned char*, uint32_t, const unsigned char*, uint32_t, uint32_t*);
 
-// cc.Crypto:xxxXXTEA(data, dataLength, key, keyLength): the lengths never reach past the strings.
-int runCipher(lua_State* L, const char* bindingName, const char* methodText, Cipher cipher)
+// cc.Crypto:xxxXXTEA(data, dataLength, key, keyLength) -> the result, or nil when the cipher gives
+// none; the lengths never reach past the strings.
+int runCipher(lua_State* L, const Method& method, Cipher cipher)
 {
-    BindingCall call(L, bindingName, methodText, true);
-    call.classTable("cc.Crypto");
-    call.argc(4);
-    const std::string data = call.toString(2);
-    const int dataLength = call.toInt(3);
-    const std::string key = call.toString(4);
-    const int keyLength = call.toInt(5);
-    call.finish();
+    checkClassTable(L, method);
+    checkArgumentCount(L, kStaticArity, method, 4);
+    Arguments arguments(L, method);
+    const std::string data = arguments.take<std::string>(2);
+    const int dataLength = arguments.take<int>(3);
+    const std::string key = arguments.take<std::string>(4);
+    const int keyLength = arguments.take<int>(5);
+    arguments.check();
 
     const auto usable = [](const std::string& text, int length) {
         return static_cast<uint32_t>(std::min<size_t>(text.size(), length > 0 ? static_cast<size_t>(length) : 0));
@@ -44,27 +45,26 @@ int runCipher(lua_State* L, const char* bindingName, const char* methodText, Cip
 
 int lua_cocos2dx_extra_Crypto_encryptXXTEA(lua_State* L)
 {
-    return runCipher(L, "lua_cocos2dx_extra_Crypto_encryptXXTEA", "cc.Crypto:encryptXXTEA", xxtea_encrypt);
+    return runCipher(L, {"cc.Crypto", "cc.Crypto:encryptXXTEA", __func__}, xxtea_encrypt);
 }
 
 int lua_cocos2dx_extra_Crypto_decryptXXTEA(lua_State* L)
 {
-    return runCipher(L, "lua_cocos2dx_extra_Crypto_decryptXXTEA", "cc.Crypto:decryptXXTEA", xxtea_decrypt);
+    return runCipher(L, {"cc.Crypto", "cc.Crypto:decryptXXTEA", __func__}, xxtea_decrypt);
+}
+
+// A hand-written binding: its class records no type-map entries.
+int lua_register_cocos2dx_extra_Crypto(lua_State* L)
+{
+    return registerClassTable(L, {"Crypto", "cc.Crypto", ""}, {
+        {"encryptXXTEA", lua_cocos2dx_extra_Crypto_encryptXXTEA},
+        {"decryptXXTEA", lua_cocos2dx_extra_Crypto_decryptXXTEA},
+    });
 }
 
 }  // namespace
 
 int luaopen_cocos2dx_extra_luabinding(lua_State* L)
 {
-    tolua_open(L);
-    tolua_module(L, "cc", 0);
-    tolua_beginmodule(L, "cc");
-    tolua_usertype(L, "cc.Crypto");
-    tolua_cclass(L, "Crypto", "cc.Crypto", "", nullptr);
-    tolua_beginmodule(L, "Crypto");
-    tolua_function(L, "encryptXXTEA", lua_cocos2dx_extra_Crypto_encryptXXTEA);
-    tolua_function(L, "decryptXXTEA", lua_cocos2dx_extra_Crypto_decryptXXTEA);
-    tolua_endmodule(L);
-    tolua_endmodule(L);
-    return 1;
+    return registerModule(L, "cc", {lua_register_cocos2dx_extra_Crypto});
 }

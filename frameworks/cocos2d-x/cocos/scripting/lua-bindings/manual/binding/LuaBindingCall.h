@@ -6,8 +6,10 @@
 //       return callStatic(L, {"AppHepler", "AppHepler:base_decode", __func__}, &AppHepler::base_decode);
 //   }
 //
-// The argument conversions and the result push follow from the native signature. Bindings that
-// depart from the common shape use the steps (LuaBindingChecks.h, Arguments, pushResult) directly.
+// The argument conversions and the result push follow from the native signature; a binding whose
+// native call is more than the method itself passes a function (a lambda with a leading +). Bindings
+// that depart from the common shape use the steps (LuaBindingChecks.h, Arguments, pushResult)
+// directly.
 
 #include <cstddef>
 #include <string>
@@ -144,6 +146,20 @@ int callMethod(lua_State* L, const Method& method, R (C::*native)(P...) const)
     C* self = receiver<C>(L, method);
     checkArgumentCount(L, kInstanceArity, method, static_cast<int>(sizeof...(P)));
     return detail::convertAndCall<R, P...>(L, method, detail::boundTo(self, native), std::index_sequence_for<P...>{});
+}
+
+// An instance method whose native call the binding writes out (a guard, a default argument, a
+// different native name): `native` takes the object first, then the converted arguments.
+//
+//   return callMethod(L, {"cc.Director", "cc.Director:runWithScene", __func__},
+//                     +[](Director* self, Scene* scene) { if (scene) self->runWithScene(scene); });
+template <class C, class R, class... P>
+int callMethod(lua_State* L, const Method& method, R (*native)(C*, P...))
+{
+    C* self = receiver<C>(L, method);
+    checkArgumentCount(L, kInstanceArity, method, static_cast<int>(sizeof...(P)));
+    auto bound = [self, native](auto&&... values) -> R { return native(self, std::forward<decltype(values)>(values)...); };
+    return detail::convertAndCall<R, P...>(L, method, bound, std::index_sequence_for<P...>{});
 }
 
 // An overloaded static method: the candidates in the order given, each guarded by its count;

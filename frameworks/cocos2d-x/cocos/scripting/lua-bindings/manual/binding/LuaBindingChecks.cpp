@@ -69,4 +69,11 @@ void checkArgumentCount(lua_State* L, const char* format, const Method& method, 
     if (given != expected) raiseWrongCount(L, format, method, given, expected);
 }
 
+int checkArgumentRange(lua_State* L, const char* format, const Method& method, int min, int max)
+{
+    const int given = argumentCount(L);
+    if (given < min || given > max) raiseWrongCount(L, format, method, given, min);
+    return given;
+}
+
 }  // namespace stonewake::binding

@@ -50,4 +50,8 @@ T* receiver(lua_State* L, const Method& method)
 // Raises the wrong-count text unless exactly `expected` values follow the first.
 void checkArgumentCount(lua_State* L, const char* format, const Method& method, int expected);
 
+// A method whose last arguments may be left out: raises the wrong-count text (naming `min` as the
+// count expected) unless `min` to `max` values follow the first; returns the count given.
+int checkArgumentRange(lua_State* L, const char* format, const Method& method, int min, int max);
+
 }  // namespace stonewake::binding

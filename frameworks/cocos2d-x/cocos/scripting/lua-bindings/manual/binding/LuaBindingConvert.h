@@ -58,6 +58,30 @@ struct Convert<T*, std::enable_if_t<std::is_class_v<T>>> {
     }
 };
 
+// A Lua function argument (a callback), held by its stack index until the call has passed its
+// checks; handler() then keeps the function and gives its handler id, by which native code calls
+// it later.
+struct LuaFunction {
+    lua_State* L = nullptr;
+    int index = 0;
+
+    int handler() const { return toluafix_ref_function(L, index, 0); }
+};
+
+template <>
+struct Convert<LuaFunction> {
+    static bool from(lua_State* L, int index, LuaFunction* out, const char* logText)
+    {
+        tolua_Error err;
+        if (!toluafix_isfunction(L, index, "LUA_FUNCTION", 0, &err)) {
+            luaval_to_native_err(L, "#ferror:", &err, logText);
+            return false;
+        }
+        *out = LuaFunction{L, index};
+        return true;
+    }
+};
+
 // The conversion flag of one call: every argument is converted, even after one has failed, and
 // check() raises "invalid arguments" when any did.
 class Arguments {

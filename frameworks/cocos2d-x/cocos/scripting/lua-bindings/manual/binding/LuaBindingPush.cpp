@@ -93,6 +93,12 @@ int pushResult(lua_State* L, const cocos2d::ValueMap& value)
     return 1;
 }
 
+int pushResult(lua_State* L, const std::vector<std::string>& value)
+{
+    std_vector_string_to_luaval(L, value);
+    return 1;
+}
+
 int returnFirst(lua_State* L)
 {
     lua_settop(L, 1);

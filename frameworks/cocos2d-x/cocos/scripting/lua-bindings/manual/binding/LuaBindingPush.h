@@ -3,6 +3,7 @@
 
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "LuaBasicConversions.h"
 #include "binding/LuaBindingConvert.h"
@@ -24,6 +25,7 @@ int pushResult(lua_State* L, const cocos2d::Color4F& value);
 // An empty value pushes nothing, so the script receives the call's last value.
 int pushResult(lua_State* L, const cocos2d::Value& value);
 int pushResult(lua_State* L, const cocos2d::ValueMap& value);
+int pushResult(lua_State* L, const std::vector<std::string>& value);  // a list, items 1..n
 
 // An object under the Lua type of its dynamic type, else the class's own; nil for null.
 template <class T, std::enable_if_t<std::is_class_v<T>, int> = 0>

@@ -31,4 +31,11 @@ int registerClass(lua_State* L, const ClassInfo& info, std::initializer_list<lua
     return registerClass(L, info, typeid(T), methods);
 }
 
+// Only the type and the class table, for the hand-written bindings that record no type-map entries.
+int registerClassTable(lua_State* L, const ClassInfo& info, std::initializer_list<luaL_Reg> methods);
+
+// Adds methods to the class table of a type registered earlier (an engine module's additions);
+// does nothing when no class of that Lua type exists.
+void addMethods(lua_State* L, const char* luaType, std::initializer_list<luaL_Reg> methods);
+
 }  // namespace stonewake::binding
