@@ -114,6 +114,39 @@ TEST(Win32Ipc, AnotherProcessReachesOurWindowThroughThePump) {
   EXPECT_TRUE(DestroyWindow(ours));
 }
 
+// Messages go only between processes of one user, both ways. The other user's side is played by
+// the peer with another effective user id (needs root).
+TEST(Win32Ipc, TakesNoMessageFromAnotherUser) {
+  received.clear();
+  HWND ours = win32::createMessageWindow(recordingProc);
+  ASSERT_NE(ours, nullptr);
+  auto peer = startPeer({"other-send", std::to_string(reinterpret_cast<uintptr_t>(ours)), "1", "6869"});
+  const auto deadline = Clock::now() + std::chrono::seconds(10);
+  while (peer->running() && Clock::now() < deadline) win32::runMessageLoopFor(50);
+  const auto code = peer->wait(1000);
+  DestroyWindow(ours);
+  if (code == std::optional<int>(77)) GTEST_SKIP() << "cannot act as another user here";
+  EXPECT_EQ(code, std::optional<int>(0)) << peer->output();
+  EXPECT_NE(peer->output().find("result=0"), std::string::npos) << peer->output();
+  EXPECT_TRUE(received.empty());
+}
+
+TEST(Win32Ipc, SendsNothingToAnotherUsersListener) {
+  auto peer = startPeer({"other-listen"});
+  HWND target = peerWindow(*peer);
+  if (!target && peer->wait(5000) == std::optional<int>(77)) GTEST_SKIP() << "cannot act as another user here";
+  ASSERT_NE(target, nullptr) << peer->output();
+  std::vector<unsigned char> payload = launcherPayload(2, u"secret");
+  COPYDATASTRUCT copy{2, static_cast<DWORD>(payload.size()), payload.data()};
+  win32::setSendMessageTimeout(500);
+  SetLastError(0);
+  EXPECT_EQ(SendMessageW(target, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&copy)), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+  win32::setSendMessageTimeout(5000);
+  EXPECT_EQ(peer->wait(10000), std::optional<int>(0)) << peer->output();
+  EXPECT_NE(peer->output().find("bytes=0\n"), std::string::npos) << peer->output();
+}
+
 // A socket under a name that no window may have; it must never see a connection.
 class Trap {
  public:
@@ -206,6 +239,60 @@ TEST(Win32Messages, SentAtOncePostedOnThePump) {
   EXPECT_FALSE(DestroyWindow(hwnd));
   win32::pumpMessages();
   EXPECT_EQ(delivered, (std::vector<UINT>{WM_USER, WM_USER + 1, WM_DESTROY}));
+}
+
+// A request straight on the socket, in the layer's wire format: magic, target, message, flags
+// (1 data follows, 2 posted), wParam, lParam, dwData, cbData, then the data.
+std::vector<unsigned char> wireRequest(HWND target, UINT msg, uint32_t flags, uint64_t lParam,
+                                       const std::vector<unsigned char>& data) {
+  std::vector<unsigned char> request(44, 0);
+  const auto put = [&](size_t at, uint64_t value, int size) {
+    for (int i = 0; i < size; ++i) request[at + i] = static_cast<unsigned char>(value >> (8 * i));
+  };
+  std::memcpy(request.data(), "SWM1", 4);
+  put(4, reinterpret_cast<uintptr_t>(target), 4);
+  put(8, msg, 4);
+  put(12, flags, 4);
+  put(24, lParam, 8);
+  put(40, data.size(), 4);
+  request.insert(request.end(), data.begin(), data.end());
+  return request;
+}
+
+// Sends the request while pumping; true when a reply came back.
+bool sendRaw(HWND target, const std::vector<unsigned char>& request) {
+  const std::string path = win32::socketFolder() + "/" + std::to_string(reinterpret_cast<uintptr_t>(target));
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  bool replied = false;
+  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      write(fd, request.data(), request.size()) == static_cast<ssize_t>(request.size())) {
+    const auto deadline = Clock::now() + std::chrono::seconds(5);
+    pollfd p{fd, POLLIN, 0};
+    while (poll(&p, 1, 0) == 0 && Clock::now() < deadline) win32::runMessageLoopFor(20);
+    unsigned char reply[12];
+    replied = recv(fd, reply, sizeof reply, MSG_WAITALL) == 12;
+  }
+  close(fd);
+  return replied;
+}
+
+// A procedure only ever gets WM_COPYDATA with a structure the layer built from the bytes, and the
+// bytes only with WM_COPYDATA: a request that mixes the two is dropped unanswered.
+TEST(Win32Ipc, DropsARequestWhoseDataDoesNotFitItsMessage) {
+  delivered.clear();
+  HWND ours = win32::createMessageWindow(countingProc);
+  ASSERT_NE(ours, nullptr);
+  EXPECT_FALSE(sendRaw(ours, wireRequest(ours, WM_COPYDATA, 0, 0x1234, {})));  // lParam would be a pointer
+  EXPECT_FALSE(sendRaw(ours, wireRequest(ours, WM_USER, 1, 0, {1, 2, 3, 4})));
+  EXPECT_TRUE(delivered.empty());
+  // The same requests, well formed, are delivered.
+  EXPECT_TRUE(sendRaw(ours, wireRequest(ours, WM_COPYDATA, 1, 0, {1, 2, 3, 4})));
+  EXPECT_TRUE(sendRaw(ours, wireRequest(ours, WM_USER, 0, 0x1234, {})));
+  EXPECT_EQ(delivered, (std::vector<UINT>{WM_COPYDATA, WM_USER}));
+  DestroyWindow(ours);
 }
 
 class EnvScope {

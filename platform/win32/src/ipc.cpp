@@ -226,7 +226,10 @@ void Listener::takeConnection(int connection) {
   request.posted = (flags & kFlagPosted) != 0;
   request.dwData = static_cast<ULONG_PTR>(get64(header + 32));
   const uint32_t size = get32(header + 40);
-  if (size > kMaxCopyDataBytes || (!request.copyData && size != 0)) {
+  // WM_COPYDATA comes with its bytes and nothing else does: a procedure must never take a number
+  // from the wire for a COPYDATASTRUCT pointer.
+  if (size > kMaxCopyDataBytes || request.copyData != (request.msg == WM_COPYDATA) ||
+      (!request.copyData && size != 0)) {
     close(connection);
     return;
   }
