@@ -28,19 +28,40 @@ void keyWords(const unsigned char* key, uint32_t keyLen, std::uint32_t out[4]) {
   }
 }
 
-// Words from bytes, little-endian, the last word filled up with zero bytes.
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+constexpr bool kLittleEndian = true;
+#else
+constexpr bool kLittleEndian = false;
+#endif
+
+std::uint32_t byteSwapped(std::uint32_t w) {
+  return (w >> 24) | ((w >> 8) & 0xFF00u) | ((w << 8) & 0xFF0000u) | (w << 24);
+}
+
+// Words from bytes, little-endian, the last word filled up with zero bytes. On a little-endian
+// machine that is a plain copy, which keeps the cipher's own loop the only real cost.
 void bytesToWords(const unsigned char* bytes, std::size_t count, std::uint32_t* words) {
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i % 4 == 0) words[i / 4] = 0;
-    words[i / 4] |= std::uint32_t{bytes[i]} << (8 * (i % 4));
+  if (count == 0) return;
+  words[(count - 1) / 4] = 0;
+  std::memcpy(words, bytes, count);
+  if (!kLittleEndian) {
+    for (std::size_t i = 0; i < (count + 3) / 4; ++i) words[i] = byteSwapped(words[i]);
   }
 }
 
-// count bytes of the words, then one zero byte.
-unsigned char* wordsToBytes(const std::uint32_t* words, std::size_t count) {
+// The words' little-endian bytes in place (nothing to do on a little-endian machine).
+void wordsToLittleEndian(std::uint32_t* words, std::size_t n) {
+  if (!kLittleEndian) {
+    for (std::size_t i = 0; i < n; ++i) words[i] = byteSwapped(words[i]);
+  }
+}
+
+// count bytes of the words (left in little-endian byte order), then one zero byte.
+unsigned char* wordsToBytes(std::uint32_t* words, std::size_t n, std::size_t count) {
   auto* out = static_cast<unsigned char*>(std::malloc(count + 1));
   if (out == nullptr) return nullptr;
-  for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<unsigned char>(words[i / 4] >> (8 * (i % 4)));
+  wordsToLittleEndian(words, n);
+  if (count > 0) std::memcpy(out, words, count);
   out[count] = 0;
   return out;
 }
@@ -69,7 +90,7 @@ extern "C" unsigned char* xxtea_encrypt(const unsigned char* data, uint32_t data
   keyWords(key, key_len, k);
   encipherWords(words.get(), n, k);
 
-  unsigned char* out = wordsToBytes(words.get(), 4 * n);
+  unsigned char* out = wordsToBytes(words.get(), n, 4 * n);
   if (out != nullptr) setLength(ret_length, static_cast<uint32_t>(4 * n));
   return out;
 }
@@ -95,7 +116,7 @@ extern "C" unsigned char* xxtea_decrypt(const unsigned char* data, uint32_t data
   const std::uint64_t m = words[n - 1];
   if (m + 7 < 4 * std::uint64_t{n} || m + 4 > 4 * std::uint64_t{n}) return nullptr;
 
-  unsigned char* payload = wordsToBytes(words.get(), static_cast<std::size_t>(m));
+  unsigned char* payload = wordsToBytes(words.get(), n, static_cast<std::size_t>(m));
   if (payload == nullptr) return nullptr;
   const auto payloadLen = static_cast<uint32_t>(m);
   if (!zip_container_is_marked(payload, payloadLen)) {

@@ -111,6 +111,33 @@ TEST_F(EncryptedProjectTest, AnEntryScriptReturningTrueFailsTheLaunch)
     EXPECT_EQ(*code, 3) << game.output();  // the engine's exit code for a failed launch
 }
 
+TEST_F(EncryptedProjectTest, TheEntryOfConfigJsonRunsInPlaceOfMain)
+{
+    source.write("config.json", R"({"init_cfg":{"isLandscape":true,"width":480,"height":320,"entry":"src/app.lua"}})");
+    source.write("src/main.lua", "print('main ran')\n");
+    source.write("src/app.lua", "print('app ran')\ncc.Director:getInstance():endToLua()\n");
+    encryptProject();
+    swtest::ChildProcess game(programOptions());
+    const auto code = game.wait(kTimeoutMs);
+    ASSERT_TRUE(code) << game.output();
+    EXPECT_EQ(*code, 0) << game.output();
+    EXPECT_EQ(linesWith(game.output(), {" startFile -> ", "[LUA-print]"}),
+              (std::vector<std::string>{" startFile -> src/app.lua", "[LUA-print] app ran"}))
+        << game.output();
+}
+
+TEST_F(EncryptedProjectTest, AnEntryScriptThatDoesNotCompileIsLoggedAndTheLaunchGoesOn)
+{
+    source.write("src/main.lua", "return (\n");
+    encryptProject();
+    swtest::ChildProcess game(programOptions());
+    ASSERT_TRUE(game.waitForOutput("error: syntax error during pre-compilation.", kTimeoutMs)) << game.output();
+    // A failed launch ends the program at once (exit code 3); this one keeps running.
+    EXPECT_FALSE(game.wait(1000)) << game.output();
+    EXPECT_THAT(game.output(), ::testing::Not(HasSubstr("execute src/main.lua fail")));
+    game.kill();
+}
+
 TEST_F(EncryptedProjectTest, AScriptEncryptedWithAnotherKeyIsUnreadableAndNothingBreaks)
 {
     const std::string text = "print('must not run')\n";

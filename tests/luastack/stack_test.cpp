@@ -2,6 +2,7 @@
 // byte-order mark, key and sign installation, reload, loaders and search paths, assertions.
 #include <climits>
 #include <cstring>
+#include <memory>
 
 #include <gmock/gmock.h>
 
@@ -30,6 +31,7 @@ TEST_F(LuaStackTest, ChunkResultsBecomeTheIntegerCallersSee)
         {"return 1", 1},          {"return 7.9", 7},      {"return -7.9", -7},
         {"return true", 1},       {"return false", 0},    {"return 0", 0},
         {"return nil", 0},        {"", 0},                {"return 'text'", 0},
+        {"return '5'", 0},  // a string, even one that reads as a number, is no number
         {"return 2^40", INT_MAX}, {"return -2^40", INT_MIN}, {"return 0/0", 0},
         {"error('raised')", 0},   {"this is not lua", 0},
     };
@@ -46,6 +48,9 @@ TEST_F(LuaStackTest, ErrorsAreLoggedOrHandedToTheTracebackHandler)
     EXPECT_EQ(stack->executeString("error('first failure')"), 0);
     EXPECT_TRUE(log.contains("[LUA ERROR] ")) << "no handler: logged";
     EXPECT_TRUE(log.contains("first failure"));
+    log.clear();
+    EXPECT_EQ(stack->executeString("this is not lua"), 0);
+    EXPECT_TRUE(log.contains("value at stack [-1] is not function")) << "the compile error is no function";
 
     ASSERT_EQ(run("function __G__TRACKBACK__(msg) handled = msg end"), "");
     log.clear();
@@ -176,7 +181,8 @@ TEST_F(LuaStackTest, ReloadRequiresTheNameAsAValue)
     lua_settop(L, 0);
 
     ASSERT_EQ(run("loads = 0 require 'x\\' injected = true --'"), "");
-    EXPECT_EQ(stack->reload(name), 1);  // the module returned 1
+    // As the statement "require '<name>'" run as a chunk: 0, whatever the module returns.
+    EXPECT_EQ(stack->reload(name), 0);
     EXPECT_EQ(globalNumber("loads"), 2);
     lua_getglobal(L, "injected");
     EXPECT_TRUE(lua_isnil(L, -1));
@@ -281,8 +287,13 @@ TEST_F(LuaStackTest, ChunksAreDecryptedWhenSignedAndStrippedOfTheirByteOrderMark
             lua_pop(L, 1);
         }
     }
-    cocos2d::seams::LogCapture log;
+    // Exactly two bytes on the heap: the mark test must look at the length before a third byte.
     installKey();
+    const std::unique_ptr<char[]> twoBytes(new char[2]{'\xEF', '\xBB'});
+    EXPECT_EQ(stack->luaLoadBuffer(L, twoBytes.get(), 2, "two bytes"), LUA_ERRSYNTAX);
+    lua_settop(L, 0);
+
+    cocos2d::seams::LogCapture log;
     const std::string other = encrypt("return 1", "another key 1234");
     stack->luaLoadBuffer(L, other.data(), static_cast<int>(other.size()), "wrong key");
     EXPECT_TRUE(log.contains("[LUA ERROR] load \"wrong key\", error: cannot open/read file."));

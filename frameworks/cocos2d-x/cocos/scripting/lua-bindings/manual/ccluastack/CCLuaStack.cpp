@@ -177,10 +177,12 @@ int LuaStack::reload(const char* moduleFileName)
     }
     lua_pop(_state, 3);
 
-    // The name goes to require as a value, never into Lua source.
+    // The name goes to require as a value, never into Lua source. What require returns is not
+    // the result: as the statement "require '<name>'" run as a chunk, a reload reports 0.
     lua_getglobal(_state, "require");
     lua_pushstring(_state, moduleFileName);
-    return executeFunction(1);
+    executeFunction(1);
+    return 0;
 }
 
 void LuaStack::removeScriptObjectByObject(Ref* object)
@@ -208,12 +210,9 @@ int LuaStack::reallocateScriptHandler(int handler)
 int LuaStack::executeString(const char* codes)
 {
     if (codes == nullptr) return 0;
-    if (luaL_loadstring(_state, codes) != 0) {
-        const char* message = lua_tostring(_state, -1);
-        log("[LUA ERROR] %s", message ? message : "");
-        lua_pop(_state, 1);
-        return 0;
-    }
+    // A compile error leaves its message where the function would be: executeFunction reports
+    // it as no function and drops it.
+    luaL_loadstring(_state, codes);
     return executeFunction(0);
 }
 
@@ -382,7 +381,8 @@ int LuaStack::executeFunction(int numArgs)
     int base = 0;
     if (callFunction(numArgs, 1, &base) != 0) return 0;
     int ret = 0;
-    if (lua_isnumber(_state, -1)) {
+    // Only a real number counts: a string such as "1" is "anything else".
+    if (lua_type(_state, -1) == LUA_TNUMBER) {
         ret = numberToInt(lua_tonumber(_state, -1));
     } else if (lua_isboolean(_state, -1)) {
         ret = lua_toboolean(_state, -1) ? 1 : 0;

@@ -39,8 +39,8 @@ public:
     virtual void addSearchPath(const char* path);
     // Inserts a loader into package.loaders at index 2 (after the preload loader).
     virtual void addLuaLoader(lua_CFunction func);
-    // Forgets package.loaded[name] and requires the module again; the result of the require as
-    // executeFunction reports it; 1 for a null or empty name.
+    // Forgets package.loaded[name] and requires the module again (an error is logged); 0, or 1
+    // for a null or empty name.
     virtual int reload(const char* moduleFileName);
 
     virtual void removeScriptObjectByObject(Ref* object);
