@@ -39,6 +39,18 @@ const EncodeCase kEncodeCases[] = {
     {"long digit run inside alphanumeric", "AB12345678CD", 0, true, 1,
      {{A, 2}, {N, 8}, {A, 2}}, 89},
     {"digits then one 8-bit byte", "12345a", 0, true, 1, {{N, 5}, {B, 1}}, 51},
+    {"equal bit counts keep the segments apart", "A1111111", 0, true, 1, {{A, 1}, {N, 7}}, 57},
+    {"the alphanumeric after a merged pair joins it", "A1B", 0, true, 1, {{A, 3}}, 30},
+    {"alphanumeric joins the 8-bit segment before it", "aA123", 0, true, 1, {{B, 2}, {N, 3}}, 52},
+    {"alphanumeric joins the 8-bit segment after it", "123Aa", 0, true, 1, {{N, 3}, {B, 2}}, 52},
+    {"digits and Kanji join the 8-bit byte before them", "a111\x93\x8c", 0, true, 1,
+     {{B, 6}}, 60},
+    {"Kanji and digits join the 8-bit byte after them", "\x93\x8c" "111a", 0, true, 1,
+     {{B, 6}}, 60},
+    {"an 8-bit segment after the pair joins too", "111\x93\x8c" "Aa", 0, true, 1,
+     {{N, 3}, {B, 4}}, 68},
+    {"a merge looks back at the pair before it", "\x93\x8c\x93\x8c" "11\x93\x8c", 0, true, 1,
+     {{B, 8}}, 76},
     {"UTF-8 bytes read as Shift JIS Kanji", "\xE7\x9A\x84\xE7\x9A\x84", 0, true, 1, {{K, 6}}, 51},
     {"one Kanji pair and a lone byte become 8-bit", "\xE7\x9A\x84", 0, true, 1, {{B, 3}}, 36},
     {"text up to its first zero byte", std::string("AB\0CD", 5), 0, true, 1,
@@ -130,6 +142,7 @@ struct PenaltyCase
     const char* row10;  // row 10 of a 21 x 21 light symbol ("" for other fixtures), 1 = dark
     bool checkerboard;
     int penalty;
+    int lightFirst = 0;  // when set: that many light modules in column order, the rest dark
 };
 
 // Expected scores worked out by hand from the rules: runs of k >= 5 add k - 2, one-colour 2 x 2
@@ -143,6 +156,8 @@ const PenaltyCase kPenaltyCases[] = {
     {"finder-like, two light before and one after", "100101110101000000000", false, 1989},
     {"finder-like, four light after", "100101110100000000000", false, 2046},
     {"finder-like run touching a dark module", "110101110110000000000", false, 1987},
+    // 241 light of 441 modules: 54.6 % floors to 54, under 5 away from 50 (45 % dark would be 5).
+    {"balance floors the light percentage", "", false, 754 + 1137, 241},
 };
 
 TEST(QrEncoderRules, PenaltyScoresTheWholeSymbol)
@@ -155,7 +170,8 @@ TEST(QrEncoderRules, PenaltyScoresTheWholeSymbol)
         std::memset(encoder->modules, 0, sizeof encoder->modules);
         for (int x = 0; x < 21; ++x)
             for (int y = 0; y < 21; ++y)
-                encoder->modules[x][y] = c.checkerboard && (x + y) % 2 == 0;
+                encoder->modules[x][y] = c.lightFirst != 0 ? x * 21 + y >= c.lightFirst
+                                                           : c.checkerboard && (x + y) % 2 == 0;
         for (int x = 0; c.row10[x] != 0; ++x)
             encoder->modules[x][10] = c.row10[x] == '1';
         EXPECT_EQ(encoder->countPenalty(), c.penalty);
