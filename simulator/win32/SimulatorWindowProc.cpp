@@ -105,8 +105,8 @@ void handleDroppedFiles(WPARAM wParam)
     DragQueryFileW(drop, 0, path.get(), length + 1);
     std::unique_ptr<char[]> utf8(SimulatorWin::convertTCharToUtf8(path.get()));
     const std::string pathUtf8 = utf8.get();
-    // Released here, once; the engine's procedure ignores a handle that is already released.
-    DragFinish(drop);
+    // No DragFinish here: the message goes on to the engine's procedure, which releases the drop
+    // as GLFW's does. Releasing it here too would free it twice.
 
     AppEvent event("APP.EVENT.DROP", 2);
     event.setDataString(pathUtf8);

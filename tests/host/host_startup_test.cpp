@@ -1,6 +1,8 @@
 // The program started for real on a project directory, seen from outside: its log, its window, its exit code.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "host_fixture.h"
 #include "x_window.h"
 #include "xvfb_server.h"
@@ -168,4 +170,26 @@ TEST(HostStartup, EntryScriptReachesTheHostUtilities)
     // "Stonewake?>" in Base64 is "U3RvbmV3YWtlPz4=", escaped for URLs.
     EXPECT_NE(std::string::npos, output.find("[LUA-print] b64=U3RvbmV3YWtlPz4_c")) << output;
     EXPECT_NE(std::string::npos, output.find("[LUA-print] mac=")) << output;
+}
+
+TEST(HostStartup, WithoutArgumentsTheProjectIsAboveTheProgramsRuntimeFolder)
+{
+    ProjectFiles files;
+    files.mainLua = "print('main.lua ran')\ncc.Director:getInstance():endToLua()\n";
+    TestProject project(files);
+    // The program path as the command line gives it decides, not the file it resolves to.
+    const std::string program = project.dir() + "/runtime/linux/stonewake";
+    std::filesystem::create_directories(project.dir() + "/runtime/linux");
+    std::filesystem::create_symlink(SW_PROGRAM, program);
+
+    XvfbServer server(96);
+    ASSERT_TRUE(server.started());
+    ChildProcess::Options options = programOptions({}, {{"DISPLAY", server.display()}});
+    options.args[0] = program;
+    std::string output;
+    const int code = runToEnd(options, kStartTimeoutMs, &output);
+    EXPECT_EQ(0, code) << output;
+    EXPECT_NE(std::string::npos, output.find("set project dir = " + project.dir() + "\n")) << output;
+    EXPECT_NE(std::string::npos, output.find("    project dir: " + project.dir() + "/\n")) << output;
+    EXPECT_NE(std::string::npos, output.find("[LUA-print] main.lua ran")) << output;
 }

@@ -59,6 +59,11 @@ INT_PTR DialogBoxParamW(HINSTANCE instance, LPCWSTR templateName, HWND parent, D
     SetLastError(ERROR_INVALID_PARAMETER);
     return -1;
   }
+  {
+    std::lock_guard<std::mutex> lock(outputMutex());
+    std::printf("DialogBox: %u\n", static_cast<unsigned>(id));
+    std::fflush(stdout);
+  }
   HWND dialog = win32::detail::createWindow(win32::detail::WindowKind::Dialog,
                                             [proc](win32::detail::Window& w) { w.dialogProc = proc; });
   openDialogs.push_back({dialog, false, 0});

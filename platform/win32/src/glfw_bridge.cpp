@@ -42,7 +42,7 @@ LRESULT glfwWindowProcedure(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case WM_DROPFILES:
-      DragFinish(reinterpret_cast<HDROP>(wParam));  // ignored when released already
+      DragFinish(reinterpret_cast<HDROP>(wParam));  // as GLFW's does: the one release of a drop
       return 0;
     default:
       return DefWindowProcW(hwnd, msg, wParam, lParam);

@@ -18,7 +18,7 @@ struct GlfwWindowHooks {  // what the engine wants to hear from its window
 
 // Gives a GLFW window a handle and its first procedure (GLFW's own WndProc here: WM_CLOSE ->
 // DestroyWindow -> WM_DESTROY and glfwSetWindowShouldClose(true); WM_SIZE -> hooks.onIconify;
-// WM_DROPFILES -> releases the drop handle if still live; the rest DefWindowProcW), sets its
+// WM_DROPFILES -> releases the drop handle, as GLFW's does; the rest DefWindowProcW), sets its
 // icon "GLFW_ICON", and routes GLFW's callbacks (close request, drop, iconify/restore, cursor
 // over the client area) as messages through the window's current procedure chain. The window
 // also listens for messages from other processes. Call on the main thread.
