@@ -13,7 +13,7 @@ PACKAGES=(
   zipcmp zipmerge ziptool
   libgtest-dev libgmock-dev libbenchmark-dev
   libqrencode-dev zbar-tools
-  xvfb xauth x11-utils imagemagick libxfixes-dev
+  xvfb xauth xfonts-base x11-utils imagemagick libxfixes-dev
 )
 
 missing=()
