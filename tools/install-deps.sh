@@ -8,7 +8,8 @@ PACKAGES=(
   liblua5.1-0-dev lua5.1 libtolua++5.1-dev
   lua-cjson-dev lua-zlib-dev lua-filesystem-dev lua-lpeg-dev lua-socket-dev
   rapidjson-dev librttr-dev
-  libglfw3-dev libglew-dev libgl1-mesa-dri libx11-dev
+  libglfw3-dev libglew-dev libgl1-mesa-dri libx11-dev libxrandr-dev
+  libxcursor1 libxinerama1 libxi6 libx11-xcb1
   libpng-dev libtinyxml2-dev zlib1g-dev libzip-dev libssl-dev
   zipcmp zipmerge ziptool
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -18,8 +19,26 @@
 #include "win32/glfw_bridge.h"
 #include "win32/test_seams.h"
 #include "x_window.h"
+#include "xvfb_server.h"
 
 namespace {
+
+// The window's focus is the X server's: on a server shared with other tests' windows it can move
+// at any moment, so these tests get a server of their own before GLFW first connects.
+class PrivateXServer : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        server_ = std::make_unique<swtest::XvfbServer>(96);
+        if (server_->started()) setenv("DISPLAY", server_->display().c_str(), 1);
+    }
+    void TearDown() override { server_.reset(); }
+
+private:
+    std::unique_ptr<swtest::XvfbServer> server_;
+};
+
+testing::Environment* const privateXServer = testing::AddGlobalTestEnvironment(new PrivateXServer);
 
 // The window host with its window handle set, as its start-up leaves it.
 class HostWithWindow : public SimulatorWin {
