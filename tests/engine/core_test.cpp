@@ -1,17 +1,40 @@
 // Ref counting, autorelease pools, the script engine seam, Data, Vector, log and CCASSERT.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <set>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "cocos2d.h"
 #include "cocos2d/test_seams.h"
-#include "engine_test_util.h"
 
 USING_NS_CC;
-using engine_test::RecordingScriptEngine;
 
 namespace {
+
+// A script engine that records what the engine core tells it.
+class RecordingScriptEngine : public ScriptEngineProtocol {
+public:
+    explicit RecordingScriptEngine(bool takeAsserts = false) : _takeAsserts(takeAsserts) {}
+    void removeScriptObjectByObject(Ref* object) override { removed.push_back(object); }
+    int executeString(const char*) override { return 0; }
+    int executeScriptFile(const char*) override { return 0; }
+    int executeGlobalFunction(const char*) override { return 0; }
+    bool handleAssert(const char* msg) override
+    {
+        asserts.push_back(msg ? msg : "");
+        return _takeAsserts;
+    }
+    std::vector<Ref*> removed;
+    std::vector<std::string> asserts;
+
+private:
+    bool _takeAsserts;
+};
 
 // Counts live instances so a test can see exactly when one is deleted.
 class Tracked : public Ref {

@@ -9,10 +9,10 @@
 
 #include "cocos2d.h"
 #include "cocos2d/test_seams.h"
-#include "engine_test_util.h"
+#include "temp_dir.h"
 
 USING_NS_CC;
-using engine_test::TempDir;
+using swtest::TempDir;
 
 namespace {
 

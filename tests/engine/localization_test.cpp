@@ -5,9 +5,9 @@
 
 #include "cocos2d.h"
 #include "cocostudio/LocalizationManager.h"
-#include "engine_test_util.h"
+#include "temp_dir.h"
 
-using engine_test::TempDir;
+using swtest::TempDir;
 using namespace cocostudio;
 
 namespace {

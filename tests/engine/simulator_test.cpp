@@ -9,13 +9,13 @@
 #include "PlayerWin.h"
 #include "RuntimeEngine.h"
 #include "cocos2d.h"
-#include "engine_test_util.h"
+#include "temp_dir.h"
 
 USING_NS_CC;
 
 TEST(EngineSimulator, ProjectConfigPutsDebugRuntimeFirstSearchPathsAndProjectInFront)
 {
-    engine_test::TempDir dir;
+    swtest::TempDir dir;
     FileUtils* fu = FileUtils::getInstance();
     fu->setWritablePath(dir.path() + "/writable");
     fu->setSearchPaths({"/old/one", "/old/two"});

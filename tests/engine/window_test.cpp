@@ -2,21 +2,20 @@
 #include <gtest/gtest.h>
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <windows.h>
 
 #include <chrono>
 #include <cmath>
-#include <thread>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <thread>
 
+#include "child_process.h"
 #include "cocos2d.h"
 #include "cocos2d/test_seams.h"
 
 USING_NS_CC;
-
-extern char** environ;
 
 namespace {
 
@@ -234,19 +233,9 @@ TEST(EngineGLView, CreateWithRectRefusesAbsurdSizes)
 TEST(EngineGLView, WithoutADisplayRunReturnsTwoInsteadOfCrashing)
 {
     // A real second process with no DISPLAY: it tries to make the window and runs the app.
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        if (strncmp(*e, "DISPLAY=", 8) != 0 && strncmp(*e, "WAYLAND_DISPLAY=", 16) != 0) env.push_back(*e);
-    }
-    std::vector<char*> envp;
-    for (auto& s : env) envp.push_back(&s[0]);
-    envp.push_back(nullptr);
-    char program[] = SW_NODISPLAY_CHILD;
-    char* argv[] = {program, nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, program, nullptr, nullptr, argv, envp.data()), 0);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status)) << "child died by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+    swtest::ChildProcess::Options options;
+    options.args = {SW_NODISPLAY_CHILD};
+    options.env = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}};
+    std::string output;
+    EXPECT_EQ(swtest::runToEnd(options, 60000, &output), 2) << output;
 }

@@ -13,7 +13,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -21,6 +20,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "env_scope.h"
 #include "temp_dir.h"
 
 namespace {
@@ -295,23 +295,7 @@ TEST(Win32Ipc, DropsARequestWhoseDataDoesNotFitItsMessage) {
   DestroyWindow(ours);
 }
 
-class EnvScope {
- public:
-  EnvScope(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) previous_ = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~EnvScope() {
-    if (previous_)
-      setenv(name_, previous_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> previous_;
-};
+using win32test::EnvScope;
 
 TEST(Win32Ipc, SocketFolderIsPrivateOrRefused) {
   swtest::TempDir runtime;

@@ -10,7 +10,6 @@
 
 #include <chrono>
 #include <climits>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -129,8 +128,7 @@ TEST(Win32Process, CreateProcessSplitsItsCommandLine) {
   std::string content;
   for (int i = 0; i < 500 && content.find("\n\n") == std::string::npos; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::ifstream in(file);
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    content = swtest::readFile(file);
   }
   EXPECT_EQ(content, "cwd=" + dir.path() + "\na b\nc\"d\\\n\xe4\xb8\xad\n\n");
 

@@ -27,9 +27,6 @@ extern std::unordered_map<std::string, std::string> g_typeCast;
 // Logs a failed conversion: msg ("#ferror:") loses its first two characters.
 void luaval_to_native_err(lua_State* L, const char* msg, tolua_Error* err, const char* funcName = "");
 
-// The value at lo is nil or an object of the type (or a derived one); def: absent counts too.
-bool luaval_is_usertype(lua_State* L, int lo, const char* type, int def);
-
 // A string or a number (its text, zero bytes kept); nil gives "".
 bool luaval_to_std_string(lua_State* L, int lo, std::string* outValue, const char* funcName = "");
 // A boolean; nil gives false.

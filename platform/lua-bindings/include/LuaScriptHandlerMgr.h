@@ -27,7 +27,6 @@ public:
     // An object has at most one handler of a kind: a new one replaces (and releases) the old.
     void addObjectHandler(void* object, int handler, HandlerType handlerType);
     void removeObjectHandler(void* object, HandlerType handlerType);
-    int getObjectHandler(void* object, HandlerType handlerType) const;  // 0 when none
     void removeObjectAllHandlers(void* object);
 
 private:

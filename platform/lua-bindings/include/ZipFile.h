@@ -26,7 +26,6 @@ public:
     std::string getFirstFilename();
     std::string getNextFilename();
 
-    bool fileExists(const std::string& fileName) const;
     // The entry's bytes as a C-heap buffer the caller frees; null (size 0) when there is no such
     // entry or it cannot be read.
     unsigned char* getFileData(const std::string& fileName, ssize_t* size);

@@ -6,6 +6,17 @@
 
 NS_CC_BEGIN
 
+namespace {
+// A run through the stack, which is emptied afterwards; 0 without a stack.
+int runAndClean(LuaStack* stack, int (LuaStack::*run)(const char*), const char* argument)
+{
+    if (stack == nullptr) return 0;
+    const int ret = (stack->*run)(argument);
+    stack->clean();
+    return ret;
+}
+}  // namespace
+
 std::atomic<LuaEngine*> LuaEngine::s_defaultEngine{nullptr};
 
 LuaEngine* LuaEngine::getInstance()
@@ -78,28 +89,16 @@ int LuaEngine::reallocateScriptHandler(int handler)
     return _stack ? _stack->reallocateScriptHandler(handler) : -1;
 }
 
-int LuaEngine::executeString(const char* codes)
-{
-    if (_stack == nullptr) return 0;
-    const int ret = _stack->executeString(codes);
-    _stack->clean();
-    return ret;
-}
+int LuaEngine::executeString(const char* codes) { return runAndClean(_stack, &LuaStack::executeString, codes); }
 
 int LuaEngine::executeScriptFile(const char* filename)
 {
-    if (_stack == nullptr) return 0;
-    const int ret = _stack->executeScriptFile(filename);
-    _stack->clean();
-    return ret;
+    return runAndClean(_stack, &LuaStack::executeScriptFile, filename);
 }
 
 int LuaEngine::executeGlobalFunction(const char* functionName)
 {
-    if (_stack == nullptr) return 0;
-    const int ret = _stack->executeGlobalFunction(functionName);
-    _stack->clean();
-    return ret;
+    return runAndClean(_stack, &LuaStack::executeGlobalFunction, functionName);
 }
 
 bool LuaEngine::handleAssert(const char* msg)

@@ -24,6 +24,15 @@ uint32_t truncateToUint32(double value)
     return static_cast<uint32_t>(wrapped);
 }
 
+// A double as a float: past the float range it is an infinity of its sign, not undefined.
+float toFloat(double value)
+{
+    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
+        return std::copysign(INFINITY, value > 0 ? 1.0f : -1.0f);
+    }
+    return static_cast<float>(value);
+}
+
 bool checkNumber(lua_State* L, int lo, const char* funcName)
 {
     tolua_Error err;
@@ -44,23 +53,20 @@ bool checkTable(lua_State* L, int lo, const char* funcName)
     return true;
 }
 
-float fieldAsFloat(lua_State* L, int lo, const char* field)
+// A table field's number; 0 when it is missing or no number.
+double fieldAsNumber(lua_State* L, int lo, const char* field)
 {
     lua_getfield(L, lo, field);
     const double value = lua_isnumber(L, -1) ? lua_tonumber(L, -1) : 0.0;
     lua_pop(L, 1);
-    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
-        return std::copysign(INFINITY, value > 0 ? 1.0f : -1.0f);
-    }
-    return static_cast<float>(value);
+    return value;
 }
+
+float fieldAsFloat(lua_State* L, int lo, const char* field) { return toFloat(fieldAsNumber(L, lo, field)); }
 
 uint8_t fieldAsByte(lua_State* L, int lo, const char* field)
 {
-    lua_getfield(L, lo, field);
-    const double value = lua_isnumber(L, -1) ? lua_tonumber(L, -1) : 0.0;
-    lua_pop(L, 1);
-    return static_cast<uint8_t>(truncateToUint32(value) & 0xFF);
+    return static_cast<uint8_t>(truncateToUint32(fieldAsNumber(L, lo, field)) & 0xFF);
 }
 
 void setNumberField(lua_State* L, const char* field, double value)
@@ -86,14 +92,6 @@ void luaval_to_native_err(lua_State* L, const char* msg, tolua_Error* err, const
                      funcName ? funcName : "", narg, provided, expected);
     }
     lua_pop(L, 1);
-}
-
-bool luaval_is_usertype(lua_State* L, int lo, const char* type, int def)
-{
-    if (def && lua_gettop(L) < std::abs(lo)) return true;
-    if (lua_isnil(L, lo)) return true;
-    tolua_Error err;
-    return tolua_isusertype(L, lo, type, 0, &err) != 0;
 }
 
 bool luaval_to_std_string(lua_State* L, int lo, std::string* outValue, const char* funcName)
@@ -147,11 +145,7 @@ bool luaval_to_float(lua_State* L, int lo, float* outValue, const char* funcName
 {
     double value = 0;
     if (!luaval_to_number(L, lo, &value, funcName) || outValue == nullptr) return false;
-    if (std::isfinite(value) && std::fabs(value) > FLT_MAX) {
-        *outValue = std::copysign(INFINITY, value > 0 ? 1.0f : -1.0f);
-    } else {
-        *outValue = static_cast<float>(value);
-    }
+    *outValue = toFloat(value);
     return true;
 }
 

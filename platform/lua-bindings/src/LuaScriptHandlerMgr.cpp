@@ -52,16 +52,6 @@ void ScriptHandlerMgr::removeObjectHandler(void* object, HandlerType handlerType
     releaseHandler(handler);
 }
 
-int ScriptHandlerMgr::getObjectHandler(void* object, HandlerType handlerType) const
-{
-    auto it = _objectHandlers.find(object);
-    if (it == _objectHandlers.end()) return 0;
-    for (const auto& entry : it->second) {
-        if (entry.first == handlerType) return entry.second;
-    }
-    return 0;
-}
-
 void ScriptHandlerMgr::removeObjectAllHandlers(void* object)
 {
     auto it = _objectHandlers.find(object);

@@ -50,11 +50,6 @@ std::string ZipFile::getNextFilename()
     return std::string();
 }
 
-bool ZipFile::fileExists(const std::string& fileName) const
-{
-    return zip_name_locate(_archive, fileName.c_str(), 0) >= 0;
-}
-
 unsigned char* ZipFile::getFileData(const std::string& fileName, ssize_t* size)
 {
     if (size) *size = 0;

@@ -38,17 +38,4 @@ private:
     std::map<WORD, PlayerMenuItem*> _items;  // retained
 };
 
-class PlayerMessageBoxServiceWin {
-public:
-    enum { BUTTONS_OK = 0, BUTTONS_OK_CANCEL, BUTTONS_YES_NO, BUTTONS_YES_NO_CANCEL };
-    enum { BUTTON_OK = 0, BUTTON_CANCEL, BUTTON_YES, BUTTON_NO };
-
-    explicit PlayerMessageBoxServiceWin(HWND hwnd) : _hwnd(hwnd) {}
-    // Through the Win32 message box (logged, never blocks); returns the button pressed.
-    int showMessageBox(const std::string& title, const std::string& message, int buttons = BUTTONS_OK);
-
-private:
-    HWND _hwnd;
-};
-
 }  // namespace player

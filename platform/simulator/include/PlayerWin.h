@@ -5,7 +5,7 @@
 
 namespace player {
 
-// The player object of one game window: its window services.
+// The player object of one game window: its menu service.
 class PlayerWin {
 public:
     // One player per window; the same window gives the same player.
@@ -13,7 +13,6 @@ public:
     static PlayerWin* getInstance();  // the last one made; null before
 
     PlayerMenuServiceWin* getMenuService() const { return _menuService.get(); }
-    PlayerMessageBoxServiceWin* getMessageBoxService() const { return _messageBoxService.get(); }
     HWND getWindowHandle() const { return _hwnd; }
 
 private:
@@ -21,7 +20,6 @@ private:
 
     HWND _hwnd;
     std::unique_ptr<PlayerMenuServiceWin> _menuService;
-    std::unique_ptr<PlayerMessageBoxServiceWin> _messageBoxService;
 };
 
 }  // namespace player

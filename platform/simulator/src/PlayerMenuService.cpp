@@ -1,5 +1,3 @@
-#include <string>
-
 #include "PlayerMenuServiceProtocol.h"
 
 namespace player {
@@ -9,17 +7,6 @@ namespace {
 // and of the system commands (0xF000 and up).
 constexpr WORD kFirstCommandId = 0x1000;
 constexpr WORD kLastCommandId = 0x7FFF;
-
-std::u16string utf8ToWide(const std::string& text)
-{
-    if (text.empty()) return std::u16string();
-    int units = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
-    if (units <= 0) return std::u16string();
-    std::u16string wide(static_cast<size_t>(units), u'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, &wide[0], units);
-    wide.resize(static_cast<size_t>(units - 1));
-    return wide;
-}
 }  // namespace
 
 PlayerMenuItem::PlayerMenuItem(const std::string& menuId, const std::string& title, WORD commandId)
@@ -56,26 +43,6 @@ PlayerMenuItem* PlayerMenuServiceWin::getItem(const std::string& menuId) const
         if (entry.second->getMenuId() == menuId) return entry.second;
     }
     return nullptr;
-}
-
-int PlayerMessageBoxServiceWin::showMessageBox(const std::string& title, const std::string& message, int buttons)
-{
-    UINT type = MB_OK;
-    switch (buttons) {
-    case BUTTONS_OK_CANCEL: type = MB_OKCANCEL; break;
-    case BUTTONS_YES_NO: type = MB_YESNO; break;
-    case BUTTONS_YES_NO_CANCEL: type = MB_YESNOCANCEL; break;
-    default: break;
-    }
-    std::u16string wideMessage = utf8ToWide(message);
-    std::u16string wideTitle = utf8ToWide(title);
-    int result = MessageBoxW(_hwnd, wideMessage.c_str(), wideTitle.c_str(), type);
-    switch (result) {
-    case IDCANCEL: return BUTTON_CANCEL;
-    case IDYES: return BUTTON_YES;
-    case IDNO: return BUTTON_NO;
-    default: return BUTTON_OK;
-    }
 }
 
 }  // namespace player

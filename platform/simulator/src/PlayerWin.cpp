@@ -14,7 +14,7 @@ PlayerWin* s_lastPlayer = nullptr;
 }  // namespace
 
 PlayerWin::PlayerWin(HWND hwnd)
-    : _hwnd(hwnd), _menuService(new PlayerMenuServiceWin(hwnd)), _messageBoxService(new PlayerMessageBoxServiceWin(hwnd))
+    : _hwnd(hwnd), _menuService(new PlayerMenuServiceWin(hwnd))
 {
 }
 

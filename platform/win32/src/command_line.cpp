@@ -173,7 +173,7 @@ std::vector<std::u16string> splitCommandLine(const std::u16string& line) {
   return words;
 }
 
-namespace detail {
+namespace {
 
 // Blocks handed out by the layer that LocalFree releases; anything else is refused.
 std::mutex& localBlocksMutex() {
@@ -193,7 +193,7 @@ void* localAlloc(size_t size) {
   return block;
 }
 
-}  // namespace detail
+}  // namespace
 }  // namespace win32
 
 LPWSTR GetCommandLineW(void) {
@@ -221,7 +221,7 @@ LPWSTR* CommandLineToArgvW(LPCWSTR commandLine, int* argc) {
   size_t units = 0;
   for (const auto& word : words) units += word.size() + 1;
   const size_t pointers = (words.size() + 1) * sizeof(LPWSTR);
-  auto* block = static_cast<char*>(win32::detail::localAlloc(pointers + units * sizeof(WCHAR)));
+  auto* block = static_cast<char*>(win32::localAlloc(pointers + units * sizeof(WCHAR)));
   if (!block) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
@@ -242,8 +242,8 @@ LPWSTR* CommandLineToArgvW(LPCWSTR commandLine, int* argc) {
 HLOCAL LocalFree(HLOCAL memory) {
   if (!memory) return nullptr;
   {
-    std::lock_guard<std::mutex> lock(win32::detail::localBlocksMutex());
-    if (win32::detail::localBlocks().erase(memory) == 0) {
+    std::lock_guard<std::mutex> lock(win32::localBlocksMutex());
+    if (win32::localBlocks().erase(memory) == 0) {
       SetLastError(ERROR_INVALID_HANDLE);
       return memory;  // not ours, or released already
     }

@@ -100,11 +100,6 @@ void releaseGlfwWindow(GLFWwindow* glfw) {
   glfwSetWindowShouldClose(glfw, GLFW_TRUE);
 }
 
-GLFWwindow* glfwOf(HWND hwnd) {
-  auto window = findWindow(hwnd);
-  return window ? window->glfw : nullptr;
-}
-
 // The outer rectangle: the client area plus the frame the window manager reports.
 RECT outerRect(GLFWwindow* glfw) {
   int x = 0, y = 0, width = 0, height = 0, left = 0, top = 0, right = 0, bottom = 0;
@@ -150,12 +145,15 @@ HWND attachGlfwWindow(GLFWwindow* glfw, GlfwWindowHooks hooks) {
   return hwnd;
 }
 
-GLFWwindow* glfwWindowOf(HWND hwnd) { return detail::glfwOf(hwnd); }
+GLFWwindow* glfwWindowOf(HWND hwnd) {
+  auto window = detail::findWindow(hwnd);
+  return window ? window->glfw : nullptr;
+}
 
 }  // namespace win32
 
 using win32::detail::findWindow;
-using win32::detail::glfwOf;
+using win32::glfwWindowOf;
 
 void DragAcceptFiles(HWND hwnd, BOOL accept) {
   auto window = findWindow(hwnd);
@@ -238,7 +236,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
 
 BOOL ShowWindow(HWND hwnd, int command) {
   win32::detail::record(win32::testing::ShowWindowRecord{hwnd, command});
-  GLFWwindow* glfw = glfwOf(hwnd);
+  GLFWwindow* glfw = glfwWindowOf(hwnd);
   if (!glfw) return FALSE;
   const BOOL wasVisible = glfwGetWindowAttrib(glfw, GLFW_VISIBLE) ? TRUE : FALSE;
   switch (command) {
@@ -274,7 +272,7 @@ BOOL ShowWindow(HWND hwnd, int command) {
 
 BOOL SetForegroundWindow(HWND hwnd) {
   win32::detail::recordForeground(hwnd);
-  GLFWwindow* glfw = glfwOf(hwnd);
+  GLFWwindow* glfw = glfwWindowOf(hwnd);
   if (!glfw) return FALSE;
   glfwFocusWindow(glfw);
   return TRUE;

@@ -1,5 +1,5 @@
 // SendMessageW / PostMessageW, and the pump that delivers queued messages on the main thread.
-#include <win32/glfw_bridge.h>
+#include <win32/messaging.h>
 
 #include <chrono>
 #include <condition_variable>

@@ -50,8 +50,8 @@ std::mutex& registryMutex() {
 }
 
 std::shared_ptr<Window> findWindowLocked(HWND hwnd) {
-  auto it = windows().find(handleNumber(hwnd));
-  return it == windows().end() || reinterpret_cast<uintptr_t>(hwnd) > 0xFFFFFFFFu ? nullptr : it->second;
+  auto it = windows().find(handleNumber(hwnd));  // a handle past 32 bits is number 0: no window
+  return it == windows().end() ? nullptr : it->second;
 }
 
 void eraseWindowLocked(uint32_t number) { windows().erase(number); }
@@ -81,7 +81,6 @@ HWND createWindow(WindowKind kind, const std::function<void(Window&)>& init) {
   std::call_once(exitHook, [] { std::atexit(closeListenersAtExit); });
 
   auto window = std::make_shared<Window>();
-  window->kind = kind;
   init(*window);
   const bool listens = kind != WindowKind::Dialog;
   bool warned = false;
@@ -97,8 +96,8 @@ HWND createWindow(WindowKind kind, const std::function<void(Window&)>& init) {
       listener = Listener::open(number, &result);
       if (result == ListenResult::NameTaken) continue;  // another process's window has it
       if (!listener && !warned) {
-        std::fprintf(stderr, "win32: window %u takes no messages from other processes (%s)\n",
-                     number, "no private socket folder");
+        std::fprintf(stderr, "win32: window %u takes no messages from other processes (no private socket folder)\n",
+                     number);
         warned = true;
       }
     }

@@ -22,7 +22,6 @@ enum class WindowKind { Glfw, MessageOnly, Dialog };
 
 struct Window {
   uint32_t handle = 0;
-  WindowKind kind = WindowKind::MessageOnly;
   GLFWwindow* glfw = nullptr;
   WNDPROC proc = nullptr;        // head of the procedure chain
   DLGPROC dialogProc = nullptr;  // dialogs only

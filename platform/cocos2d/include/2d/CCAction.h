@@ -5,11 +5,10 @@ NS_CC_BEGIN
 
 class Node;
 
-class Action : public Ref, public Clonable {
+class Action : public Ref {
 public:
     static const int INVALID_TAG = -1;
 
-    Action* clone() const override = 0;
     virtual bool isDone() const { return true; }
     virtual void startWithTarget(Node* target) { _target = target; }
     virtual void stop() { _target = nullptr; }
@@ -31,7 +30,6 @@ class FiniteTimeAction : public Action {
 public:
     float getDuration() const { return _duration; }
     void setDuration(float duration) { _duration = duration; }
-    FiniteTimeAction* clone() const override = 0;
 
 protected:
     FiniteTimeAction() = default;

@@ -6,7 +6,6 @@ NS_CC_BEGIN
 
 class ActionInstant : public FiniteTimeAction {
 public:
-    ActionInstant* clone() const override = 0;
     bool isDone() const override { return true; }
     void step(float dt) override;
     void update(float time) override;
@@ -19,7 +18,6 @@ public:
 
     virtual void execute();
     void update(float time) override;
-    CallFunc* clone() const override;
 
 protected:
     CallFunc() = default;

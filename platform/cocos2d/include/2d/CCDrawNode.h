@@ -8,7 +8,7 @@ NS_CC_BEGIN
 // Filled rectangles in node coordinates, drawn with GL on every visit.
 class DrawNode : public Node {
 public:
-    static DrawNode* create();
+    CREATE_FUNC(DrawNode);
 
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
     void clear();

@@ -14,7 +14,7 @@ class Node : public Ref {
 public:
     static const int INVALID_TAG = -1;
 
-    static Node* create();
+    CREATE_FUNC(Node);
     virtual bool init();
 
     virtual void addChild(Node* child);
@@ -32,7 +32,6 @@ public:
     virtual void removeFromParent();
     virtual void removeFromParentAndCleanup(bool cleanup);
     virtual void removeChild(Node* child, bool cleanup = true);
-    virtual void removeChildByTag(int tag, bool cleanup = true);
     virtual void removeAllChildren();
     virtual void removeAllChildrenWithCleanup(bool cleanup);
 

@@ -6,7 +6,7 @@ NS_CC_BEGIN
 // The root of what the director draws: as large as the window, anchored at its bottom left.
 class Scene : public Node {
 public:
-    static Scene* create();
+    CREATE_FUNC(Scene);
     bool init() override;
 
 protected:

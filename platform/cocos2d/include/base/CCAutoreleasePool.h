@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 #include <vector>
 #include "base/CCRef.h"
 
@@ -10,20 +9,14 @@ NS_CC_BEGIN
 class AutoreleasePool {
 public:
     AutoreleasePool();                          // pushes itself onto the pool manager's stack
-    explicit AutoreleasePool(const std::string& name);
     ~AutoreleasePool();                         // clears and pops itself
 
     void addObject(Ref* object);
     void clear();                               // releases every object once, in order added
     bool contains(Ref* object) const;
-    bool isClearing() const { return _isClearing; }
-    size_t size() const { return _managedObjects.size(); }
-    void dump();
 
 private:
     std::vector<Ref*> _managedObjects;
-    std::string _name;
-    bool _isClearing = false;
 };
 
 class PoolManager {

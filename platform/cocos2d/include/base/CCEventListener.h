@@ -17,7 +17,6 @@ public:
     ~EventListener() override;
 
     virtual bool checkAvailable() = 0;
-    virtual EventListener* clone() = 0;
 
     void setEnabled(bool enabled) { _isEnabled = enabled; }
     bool isEnabled() const { return _isEnabled; }

@@ -12,7 +12,6 @@ public:
                                        const std::function<void(EventCustom*)>& callback);
 
     bool checkAvailable() override;
-    EventListenerCustom* clone() override;
 
 protected:
     EventListenerCustom() = default;

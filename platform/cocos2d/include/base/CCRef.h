@@ -37,10 +37,4 @@ protected:
     friend class AutoreleasePool;
 };
 
-class Clonable {
-public:
-    virtual Clonable* clone() const = 0;
-    virtual ~Clonable() = default;
-};
-
 NS_CC_END

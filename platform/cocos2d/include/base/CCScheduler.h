@@ -56,7 +56,6 @@ public:
 
     // Thread-safe: runs the function on the main thread during the next update.
     void performFunctionInCocosThread(std::function<void()> function);
-    void removeAllFunctionsToBePerformedInCocosThread();
 
 private:
     struct Entry {

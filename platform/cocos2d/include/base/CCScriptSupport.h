@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 #include "base/CCRef.h"
 
 NS_CC_BEGIN
@@ -18,8 +17,6 @@ public:
     virtual ~ScriptEngineProtocol() = default;
 
     virtual ccScriptType getScriptType() { return kScriptTypeNone; }
-    virtual void retainScriptObject(Ref* /*owner*/, Ref* /*target*/) {}
-    virtual void releaseScriptObject(Ref* /*owner*/, Ref* /*target*/) {}
     // An engine object is being destroyed: drop whatever the script side holds for it.
     virtual void removeScriptObjectByObject(Ref* object) = 0;
     virtual void removeScriptHandler(int /*handler*/) {}
@@ -29,13 +26,6 @@ public:
     virtual int executeGlobalFunction(const char* functionName) = 0;
     // Returns true when the script engine took the assertion (raised it as a script error).
     virtual bool handleAssert(const char* /*msg*/) { return false; }
-    virtual bool parseConfig(int /*type*/, const std::string& /*str*/) { return false; }
-
-    virtual void setCalledFromScript(bool callFromScript) { _callFromScript = callFromScript; }
-    virtual bool isCalledFromScript() { return _callFromScript; }
-
-protected:
-    bool _callFromScript = false;
 };
 
 // Holds the one script engine of the process; it owns it (deletes it on replacement and in

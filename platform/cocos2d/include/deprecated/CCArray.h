@@ -8,7 +8,6 @@ NS_CC_BEGIN
 class __Array : public Ref {
 public:
     static __Array* create();
-    static __Array* createWithCapacity(ssize_t capacity);
 
     ssize_t count() const { return _data.size(); }
     Ref* getObjectAtIndex(ssize_t index) const { return _data.at(index); }

@@ -12,8 +12,9 @@ public:
     static Application* getInstance();
 
     // initGLContextAttrs, then (once the director has a GL view) applicationDidFinishLaunching,
-    // then the frame loop until the window closes or the director ends. Returns 0; 1 when the
-    // launch reported failure (no frame runs); 2 when there is no GL view to run in.
+    // then the frame loop until the window closes or the director ends. Returns 0;
+    // kExitLaunchFailed when the launch reported failure (no frame runs); kExitNoDisplay when
+    // there is no GL view to run in.
     virtual int run();
 
     void setAnimationInterval(float interval) override;
@@ -26,9 +27,6 @@ public:
     std::string getVersion() override { return std::string(); }
     bool openURL(const std::string& url) override;
 
-    void setResourceRootPath(const std::string& rootResDir);
-    const std::string& getResourceRootPath() const { return _resourceRootPath; }
-
     // The window was iconified (true) or restored (false).
     void onWindowIconify(bool iconified);
 
@@ -37,7 +35,6 @@ public:
 
 protected:
     float _animationInterval = 1.0f / 60.0f;
-    std::string _resourceRootPath;
     bool _inBackground = false;
 
     static Application* sm_pSharedApplication;

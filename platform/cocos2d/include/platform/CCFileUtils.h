@@ -45,7 +45,6 @@ public:
     std::vector<std::string> getSearchPaths() const;  // a snapshot, in lookup order
 
     void setDefaultResourceRootPath(const std::string& path);
-    std::string getDefaultResourceRootPath() const;
 
     // Default: $XDG_DATA_HOME/stonewake/ (or ~/.local/share/stonewake/), created when asked for.
     void setWritablePath(const std::string& writablePath);
@@ -65,7 +64,6 @@ protected:
 private:
     std::string resolveSearchPath(const std::string& entry) const;  // caller holds the lock
     std::string lookUp(const std::string& filename) const;          // caller holds the lock
-    bool readWholeFile(const std::string& fullPath, Data* out) const;
     Data readContents(const std::string& filename);
 
     mutable std::shared_mutex _mutex;

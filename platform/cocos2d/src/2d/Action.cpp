@@ -1,28 +1,8 @@
 #include <new>
 
 #include "2d/CCActionInstant.h"
-#include "2d/CCScene.h"
-#include "base/CCDirector.h"
 
 namespace cocos2d {
-
-Scene* Scene::create()
-{
-    auto* ret = new (std::nothrow) Scene();
-    if (ret && ret->init()) {
-        ret->autorelease();
-        return ret;
-    }
-    delete ret;
-    return nullptr;
-}
-
-bool Scene::init()
-{
-    setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
-    setContentSize(Director::getInstance()->getWinSize());
-    return Node::init();
-}
 
 void ActionInstant::step(float) { update(1.0f); }
 
@@ -51,14 +31,5 @@ void CallFunc::execute()
 }
 
 void CallFunc::update(float) { execute(); }
-
-CallFunc* CallFunc::clone() const
-{
-    auto* copy = new (std::nothrow) CallFunc();
-    if (!copy) return nullptr;
-    copy->initWithFunction(_function);
-    copy->autorelease();
-    return copy;
-}
 
 }  // namespace cocos2d

@@ -2,20 +2,7 @@
 
 #include <GL/glew.h>
 
-#include <new>
-
 namespace cocos2d {
-
-DrawNode* DrawNode::create()
-{
-    auto* ret = new (std::nothrow) DrawNode();
-    if (ret && ret->init()) {
-        ret->autorelease();
-        return ret;
-    }
-    delete ret;
-    return nullptr;
-}
 
 void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color)
 {

@@ -3,7 +3,6 @@
 #include <GL/glew.h>
 
 #include <algorithm>
-#include <new>
 
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
@@ -30,17 +29,6 @@ Node::~Node()
         _scheduler->unscheduleAllForTarget(this);
         _scheduler->release();
     }
-}
-
-Node* Node::create()
-{
-    auto* ret = new (std::nothrow) Node();
-    if (ret && ret->init()) {
-        ret->autorelease();
-        return ret;
-    }
-    delete ret;
-    return nullptr;
 }
 
 bool Node::init() { return true; }
@@ -126,11 +114,6 @@ void Node::removeChild(Node* child, bool cleanup)
     if (!child || _children.empty()) return;
     ssize_t index = _children.getIndex(child);
     if (index >= 0) detachChild(child, index, cleanup);
-}
-
-void Node::removeChildByTag(int tag, bool cleanup)
-{
-    if (Node* child = getChildByTag(tag)) removeChild(child, cleanup);
 }
 
 void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }

@@ -6,9 +6,7 @@
 
 namespace cocos2d {
 
-AutoreleasePool::AutoreleasePool() : AutoreleasePool(std::string()) {}
-
-AutoreleasePool::AutoreleasePool(const std::string& name) : _name(name)
+AutoreleasePool::AutoreleasePool()
 {
     _managedObjects.reserve(150);
     PoolManager::getInstance()->push(this);
@@ -24,26 +22,15 @@ void AutoreleasePool::addObject(Ref* object) { _managedObjects.push_back(object)
 
 void AutoreleasePool::clear()
 {
-    _isClearing = true;
     // Objects autoreleased while these are released land in the fresh list, for the next clear.
     std::vector<Ref*> releasing;
     releasing.swap(_managedObjects);
     for (Ref* obj : releasing) obj->release();
-    _isClearing = false;
 }
 
 bool AutoreleasePool::contains(Ref* object) const
 {
     return std::find(_managedObjects.begin(), _managedObjects.end(), object) != _managedObjects.end();
-}
-
-void AutoreleasePool::dump()
-{
-    log("autorelease pool: %s, number of managed objects %d", _name.c_str(),
-        static_cast<int>(_managedObjects.size()));
-    for (Ref* obj : _managedObjects) {
-        log("%20p%20u", static_cast<void*>(obj), obj->getReferenceCount());
-    }
 }
 
 namespace {
@@ -55,7 +42,7 @@ PoolManager* PoolManager::getInstance()
     if (!s_poolManager) {
         s_poolManager = new PoolManager();
         // The default pool; the director drains it once per frame.
-        new AutoreleasePool("cocos2d autorelease pool");
+        new AutoreleasePool();
     }
     return s_poolManager;
 }

@@ -17,19 +17,13 @@ T* createAutoreleased(Args&&... args)
     return obj;
 }
 
-class ArrayMaker : public __Array {
-public:
-    explicit ArrayMaker(ssize_t capacity) { _data.reserve(capacity); }
-};
+// __Array's constructor is protected, as the engine's is.
+class ArrayMaker : public __Array {};
 }  // namespace
 
 __String* __String::create(const std::string& str) { return createAutoreleased<__String>(str); }
 __Bool* __Bool::create(bool v) { return createAutoreleased<__Bool>(v); }
 __Double* __Double::create(double v) { return createAutoreleased<__Double>(v); }
-__Array* __Array::create() { return createAutoreleased<ArrayMaker>(ssize_t(0)); }
-__Array* __Array::createWithCapacity(ssize_t capacity)
-{
-    return createAutoreleased<ArrayMaker>(capacity > 0 ? capacity : 0);
-}
+__Array* __Array::create() { return createAutoreleased<ArrayMaker>(); }
 
 }  // namespace cocos2d

@@ -47,15 +47,4 @@ bool EventListenerCustom::init(const ListenerID& listenerId, const std::function
 
 bool EventListenerCustom::checkAvailable() { return static_cast<bool>(_onCustomEvent); }
 
-EventListenerCustom* EventListenerCustom::clone()
-{
-    auto* ret = new (std::nothrow) EventListenerCustom();
-    if (ret && ret->init(_listenerID, _onCustomEvent)) {
-        ret->autorelease();
-        return ret;
-    }
-    delete ret;
-    return nullptr;
-}
-
 }  // namespace cocos2d

@@ -172,12 +172,6 @@ void Scheduler::performFunctionInCocosThread(std::function<void()> function)
     _functionsToPerform.push_back(std::move(function));
 }
 
-void Scheduler::removeAllFunctionsToBePerformedInCocosThread()
-{
-    std::lock_guard<std::mutex> lock(_performMutex);
-    _functionsToPerform.clear();
-}
-
 void Scheduler::purgeRemoved()
 {
     // Entries cannot be freed while update() walks them; it purges when it is done.
@@ -191,8 +185,8 @@ void Scheduler::update(float dt)
 {
     dt *= _timeScale;
     ++_updating;
-    // Entries added during this walk go to the end (or among the update entries) of the
-    // vector; walking by index over a snapshot of the pointers keeps iteration valid.
+    // Entries added during this walk wait for the next update; walking a snapshot of the
+    // pointers keeps iteration valid (removed ones are only flagged until the purge below).
     std::vector<Entry*> snapshot = _entries;
     for (Entry* e : snapshot) {
         if (e->removed || e->paused) continue;

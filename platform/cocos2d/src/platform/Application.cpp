@@ -144,10 +144,4 @@ bool Application::openURL(const std::string& url)
     return false;
 }
 
-void Application::setResourceRootPath(const std::string& rootResDir)
-{
-    _resourceRootPath = rootResDir;
-    if (!_resourceRootPath.empty() && _resourceRootPath.back() != '/') _resourceRootPath += '/';
-}
-
 }  // namespace cocos2d

@@ -94,6 +94,16 @@ unsigned char* readStream(FILE* file, ssize_t* outSize)
     return buffer;
 }
 
+// The whole file at a full path: a malloc'd buffer, null when it cannot be read.
+unsigned char* readFile(const std::string& fullPath, const char* mode, ssize_t* outSize)
+{
+    FILE* file = std::fopen(fullPath.c_str(), mode);
+    if (!file) return nullptr;
+    unsigned char* bytes = readStream(file, outSize);
+    std::fclose(file);
+    return bytes;
+}
+
 }  // namespace
 
 FileUtils* FileUtils::getInstance()
@@ -177,32 +187,14 @@ bool FileUtils::createDirectory(const std::string& dirPath) const
     return isDirectoryExist(dirPath);
 }
 
-bool FileUtils::readWholeFile(const std::string& fullPath, Data* out) const
-{
-    FILE* file = std::fopen(fullPath.c_str(), "rb");
-    if (!file) return false;
-    ssize_t size = 0;
-    unsigned char* bytes = readStream(file, &size);
-    std::fclose(file);
-    if (!bytes) return false;
-    out->fastSet(bytes, size);
-    return true;
-}
-
 unsigned char* FileUtils::getFileData(const std::string& filename, const char* mode, ssize_t* size)
 {
     if (size) *size = 0;
     unsigned char* buffer = nullptr;
-    std::string fullPath = fullPathForFilename(filename);
-    if (!fullPath.empty()) {
-        FILE* file = std::fopen(fullPath.c_str(), (mode && *mode) ? mode : "rb");
-        if (file) {
-            ssize_t readSize = 0;
-            buffer = readStream(file, &readSize);
-            std::fclose(file);
-            if (buffer && size) *size = readSize;
-        }
-    }
+    const std::string fullPath = fullPathForFilename(filename);
+    ssize_t readSize = 0;
+    if (!fullPath.empty()) buffer = readFile(fullPath, (mode && *mode) ? mode : "rb", &readSize);
+    if (buffer && size) *size = readSize;
     if (!buffer && isPopupNotify()) {
         std::string msg = "Get data from file(" + filename + ") failed!";
         log("%s", msg.c_str());
@@ -218,7 +210,8 @@ Data FileUtils::readContents(const std::string& filename)
     if (FileDataHook contents = _getContentsHook.load()) contents(fullPath);
     if (FileDataHook dataHook = _getDataHook.load()) return dataHook(fullPath);
     Data data;
-    readWholeFile(fullPath, &data);
+    ssize_t size = 0;
+    if (unsigned char* bytes = readFile(fullPath, "rb", &size)) data.fastSet(bytes, size);
     return data;
 }
 
@@ -277,12 +270,6 @@ void FileUtils::setDefaultResourceRootPath(const std::string& path)
     for (const std::string& dir : _originalSearchPaths) _searchPaths.push_back(resolveSearchPath(dir));
     std::lock_guard<std::mutex> cacheLock(s_cacheMutex);
     _fullPathCache.clear();
-}
-
-std::string FileUtils::getDefaultResourceRootPath() const
-{
-    std::shared_lock<std::shared_mutex> lock(_mutex);
-    return _defaultResRootPath;
 }
 
 void FileUtils::setWritablePath(const std::string& writablePath)

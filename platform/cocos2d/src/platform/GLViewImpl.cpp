@@ -44,11 +44,6 @@ GLViewImpl* GLViewImpl::createWithRect(const std::string& viewName, Rect rect, f
     return nullptr;
 }
 
-GLViewImpl* GLViewImpl::create(const std::string& viewName)
-{
-    return createWithRect(viewName, Rect(0, 0, 960, 640), 1.0f, false);
-}
-
 bool GLViewImpl::initWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor, bool resizable)
 {
     const float width = rect.size.width;

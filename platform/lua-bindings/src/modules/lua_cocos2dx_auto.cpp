@@ -265,13 +265,10 @@ int lua_cocos2dx_EventDispatcher_addEventListenerWithFixedPriority(lua_State* L)
                       });
 }
 
-// A nil listener removes nothing.
 int lua_cocos2dx_EventDispatcher_removeEventListener(lua_State* L)
 {
     return callMethod(L, {"cc.EventDispatcher", "cc.EventDispatcher:removeEventListener", __func__},
-                      +[](EventDispatcher* self, EventListener* listener) {
-                          if (listener) self->removeEventListener(listener);
-                      });
+                      &EventDispatcher::removeEventListener);
 }
 
 int lua_cocos2dx_EventDispatcher_removeCustomEventListeners(lua_State* L)
@@ -309,20 +306,14 @@ int lua_cocos2dx_Director_getRunningScene(lua_State* L)
     return callMethod(L, {"cc.Director", "cc.Director:getRunningScene", __func__}, &Director::getRunningScene);
 }
 
-// A nil scene runs nothing.
 int lua_cocos2dx_Director_runWithScene(lua_State* L)
 {
-    return callMethod(L, {"cc.Director", "cc.Director:runWithScene", __func__}, +[](Director* self, Scene* scene) {
-        if (scene) self->runWithScene(scene);
-    });
+    return callMethod(L, {"cc.Director", "cc.Director:runWithScene", __func__}, &Director::runWithScene);
 }
 
-// A nil scene replaces nothing.
 int lua_cocos2dx_Director_replaceScene(lua_State* L)
 {
-    return callMethod(L, {"cc.Director", "cc.Director:replaceScene", __func__}, +[](Director* self, Scene* scene) {
-        if (scene) self->replaceScene(scene);
-    });
+    return callMethod(L, {"cc.Director", "cc.Director:replaceScene", __func__}, &Director::replaceScene);
 }
 
 int lua_cocos2dx_Director_getWinSize(lua_State* L)

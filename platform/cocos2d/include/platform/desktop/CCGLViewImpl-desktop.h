@@ -14,7 +14,6 @@ public:
     // that, alone or times the zoom, is not finite, not positive or above 16384.
     static GLViewImpl* createWithRect(const std::string& viewName, Rect rect, float frameZoomFactor = 1.0f,
                                       bool resizable = false);
-    static GLViewImpl* create(const std::string& viewName);
 
     void end() override;                 // closes the window (hidden at once, destroyed with the view)
     bool isOpenGLReady() override;
