@@ -38,29 +38,28 @@ std::uint32_t byteSwapped(std::uint32_t w) {
   return (w >> 24) | ((w >> 8) & 0xFF00u) | ((w << 8) & 0xFF0000u) | (w << 24);
 }
 
+// Between words and their little-endian bytes, in place, either way (nothing to do on a
+// little-endian machine).
+void swapToLittleEndian(std::uint32_t* words, std::size_t n) {
+  if (!kLittleEndian) {
+    for (std::size_t i = 0; i < n; ++i) words[i] = byteSwapped(words[i]);
+  }
+}
+
 // Words from bytes, little-endian, the last word filled up with zero bytes. On a little-endian
 // machine that is a plain copy, which keeps the cipher's own loop the only real cost.
 void bytesToWords(const unsigned char* bytes, std::size_t count, std::uint32_t* words) {
   if (count == 0) return;
   words[(count - 1) / 4] = 0;
   std::memcpy(words, bytes, count);
-  if (!kLittleEndian) {
-    for (std::size_t i = 0; i < (count + 3) / 4; ++i) words[i] = byteSwapped(words[i]);
-  }
-}
-
-// The words' little-endian bytes in place (nothing to do on a little-endian machine).
-void wordsToLittleEndian(std::uint32_t* words, std::size_t n) {
-  if (!kLittleEndian) {
-    for (std::size_t i = 0; i < n; ++i) words[i] = byteSwapped(words[i]);
-  }
+  swapToLittleEndian(words, (count + 3) / 4);
 }
 
 // count bytes of the words (left in little-endian byte order), then one zero byte.
 unsigned char* wordsToBytes(std::uint32_t* words, std::size_t n, std::size_t count) {
   auto* out = static_cast<unsigned char*>(std::malloc(count + 1));
   if (out == nullptr) return nullptr;
-  wordsToLittleEndian(words, n);
+  swapToLittleEndian(words, n);
   if (count > 0) std::memcpy(out, words, count);
   out[count] = 0;
   return out;

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 #include "cocos2d.h"

@@ -7,9 +7,9 @@
 SdkChannel360::SdkChannel360()
 {
     const std::vector<WideString> values = readLaunchParameters({u"uid", u"auth_key", u"extraInfo"});
-    uid = wideToMultiByte(values[0].c_str(), -1, CP_UTF8);
-    auth_key = wideToMultiByte(values[1].c_str(), -1, CP_UTF8);
-    extraInfo = wideToMultiByte(values[2].c_str(), -1, CP_UTF8);
+    uid = wideToUtf8(values[0]);
+    auth_key = wideToUtf8(values[1]);
+    extraInfo = wideToUtf8(values[2]);
 }
 
 void SdkChannel360::init(cocos2d::CallFunc* callback) { completeAction(callback); }

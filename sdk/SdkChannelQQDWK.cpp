@@ -7,10 +7,10 @@
 SdkChannelQQDWK::SdkChannelQQDWK()
 {
     const std::vector<WideString> values = readLaunchParameters({u"id", u"key", u"pfkey", u"port"});
-    id = wideToMultiByte(values[0].c_str(), -1, CP_UTF8);
-    key = wideToMultiByte(values[1].c_str(), -1, CP_UTF8);
-    pfkey = wideToMultiByte(values[2].c_str(), -1, CP_UTF8);
-    port = wideToMultiByte(values[3].c_str(), -1, CP_UTF8);
+    id = wideToUtf8(values[0]);
+    key = wideToUtf8(values[1]);
+    pfkey = wideToUtf8(values[2]);
+    port = wideToUtf8(values[3]);
 }
 
 void SdkChannelQQDWK::init(cocos2d::CallFunc* callback) { completeAction(callback); }

@@ -23,6 +23,11 @@ std::string wideToMultiByte(const WCHAR* text, int length, unsigned codePage)
     return cutAtNul(std::move(narrow));
 }
 
+std::string wideToUtf8(const WideString& text)
+{
+    return wideToMultiByte(text.c_str(), -1, CP_UTF8);
+}
+
 std::string wideToAnsi(const WideString& text)
 {
     return wideToMultiByte(text.c_str(), -1, CP_ACP);

@@ -1,14 +1,12 @@
 // Compiling a 100 KB script: luaL_loadbuffer of the plain source (the reference), and
 // LuaStack::luaLoadBuffer of the same source signed and encrypted (and packed into a "zipzip48"
 // container). The stack's extra work is the sign test, the decryption and the unpacking.
-#include <cstdlib>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "CCLuaEngine.h"
-#include "xxtea.h"
-#include "zip_container.h"
+#include "signed_content.h"
 
 namespace {
 
@@ -29,22 +27,7 @@ std::string makeSource()
 
 std::string seal(const std::string& source, bool pack)
 {
-    std::string payload = source;
-    if (pack) {
-        uint32_t length = 0;
-        unsigned char* packed = zip_container_pack(reinterpret_cast<const unsigned char*>(source.data()),
-                                                   static_cast<uint32_t>(source.size()), &length);
-        payload.assign(reinterpret_cast<const char*>(packed), length);
-        std::free(packed);
-    }
-    uint32_t length = 0;
-    unsigned char* cipher = xxtea_encrypt(reinterpret_cast<const unsigned char*>(payload.data()),
-                                          static_cast<uint32_t>(payload.size()),
-                                          reinterpret_cast<const unsigned char*>(kKey.data()),
-                                          static_cast<uint32_t>(kKey.size()), &length);
-    std::string sealed = kSign + std::string(reinterpret_cast<const char*>(cipher), length);
-    std::free(cipher);
-    return sealed;
+    return stonewake::encryptSigned(source, kKey, kSign, pack).value();
 }
 
 cocos2d::LuaStack* benchStack()

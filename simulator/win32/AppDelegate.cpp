@@ -5,6 +5,7 @@
 #include "CCLuaEngine.h"
 #include "ConfigParser.h"
 #include "FileDataHook.h"
+#include "SimulatorWin.h"
 #include "lua_module_register.h"
 #include "script_key.h"
 
@@ -16,8 +17,8 @@ AppDelegate::~AppDelegate() = default;
 
 void AppDelegate::initGLContextAttrs()
 {
-    GLContextAttrs attrs = {8, 8, 8, 8, 24, 8, 0};
-    GLView::setGLContextAttrs(attrs);
+    // The same attributes as the window host sets before it creates the GL view.
+    SimulatorWin::initGLContextAttrs();
 }
 
 bool AppDelegate::applicationDidFinishLaunching()

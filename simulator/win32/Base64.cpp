@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 
-const std::string base64_chars = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
 namespace {
 
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -23,6 +21,8 @@ constexpr std::array<uint8_t, 256> makeDecodeTable()
 constexpr std::array<uint8_t, 256> kDecode = makeDecodeTable();
 
 } // namespace
+
+const std::string base64_chars = kAlphabet;
 
 bool is_base64(unsigned char c)
 {

@@ -4,7 +4,6 @@
 #include <iconv.h>
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -195,18 +194,18 @@ void SimulatorWin::parseCocosProjectConfig(ProjectConfig& config)
 
 int SimulatorWin::run()
 {
-    // 1. Common controls.
+    // Common controls (list-view, tree-view, bar, tab, up-down, progress, hot-key, animate).
     INITCOMMONCONTROLSEX commonControls = {};
     commonControls.dwSize = 8;
     commonControls.dwICC = 0xFF;
     InitCommonControlsEx(&commonControls);
 
-    // 2-3. config.json, then the command line over it.
+    // config.json first, then the command line over it: an option wins over the file.
     parseCocosProjectConfig(_projectConfig);
     const std::vector<std::string> args = narrowedArguments();
     _projectConfig.parseCommandLine(args);
 
-    // 4. Project directory.
+    // Project directory when no option named one.
     if (_projectConfig.getProjectDir().empty())
     {
         const ProjectDirectoryChoice choice = chooseProjectDirectory(args);
@@ -216,7 +215,7 @@ int SimulatorWin::run()
     }
     const std::string projectDir = _projectConfig.getProjectDir();
 
-    // 5. Channel gate.
+    // A channel that lacks its launch parameters ends the program before any window exists.
     SdkHelper* sdk = SdkHelper::getInstance();
     sdk->initVersionChannelId(projectDir);
     const int channelId = sdk->getWinSdkChannelId();
@@ -227,13 +226,11 @@ int SimulatorWin::run()
             return 1;
     }
 
-    // 6. Application object.
     _appDelegate = new AppDelegate();
 
-    // 7. Engine runtime and search paths.
+    // The engine runtime puts the project directory into the search paths.
     RuntimeEngine::getInstance()->setProjectConfig(projectDir, _projectConfig.getFirstSearchPath());
 
-    // 8. Debug log file.
     if (_projectConfig.isWriteDebugLogToFile())
     {
         const std::string logPath = _projectConfig.getDebugLogFilePath();
@@ -242,19 +239,17 @@ int SimulatorWin::run()
             log("Cannot create debug log file %s", logPath.c_str());
     }
 
-    // 9. Directories.
     SetCurrentDirectoryA(projectDir.c_str());
     FileUtils::getInstance()->setDefaultResourceRootPath(projectDir);
     FileUtils::getInstance()->setWritablePath(_projectConfig.getWritableRealPath());
 
-    // 10. Screen scale from the screen's DPI.
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
     const float screenScale = screenScaleForDpi(dpi);
     log("SCREEN DPI = %d, SCREEN SCALE = %0.2f", dpi, screenScale);
 
-    // 11. Frame.
+    // A retina frame is scaled by size, any other by zoom.
     Size frameSize = _projectConfig.getFrameSize();
     float frameZoomFactor = screenScale;
     if (_projectConfig.isRetinaDisplay())
@@ -266,11 +261,11 @@ int SimulatorWin::run()
     const Rect frameRect(0, 0, frameSize.width, frameSize.height);
     ConfigParser::getInstance()->setInitViewSize(frameSize);
 
-    // 12. Title.
+    // A failed conversion leaves the title as stored.
     std::string title = kWindowTitleGbk;
     gbkToUtf8(title, "gbk", "utf-8");
 
-    // 13-14. GL context and view. The window is never resizable.
+    // The window is never resizable, whatever -resize-window says.
     initGLContextAttrs();
     auto* glview = GLViewImpl::createWithRect(title, frameRect, frameZoomFactor, false);
     if (!glview)
@@ -280,7 +275,7 @@ int SimulatorWin::run()
         return kExitNoWindow;
     }
 
-    // 15. Window services, drops, cursor.
+    // Window services, dropped files and the program's own cursor.
     _windowHandle = glview->getWin32Window();
     player::PlayerWin::createWithHwnd(_windowHandle);
     DragAcceptFiles(_windowHandle, TRUE);
@@ -289,16 +284,14 @@ int SimulatorWin::run()
     _clientCursor = LoadCursorW(instance, MAKEINTRESOURCEW(kCursorResourceId));
     SetCursor(_clientCursor);
 
-    // 16. Director.
     auto* director = Director::getInstance();
     director->setOpenGLView(glview);
     director->setAnimationInterval(1.0f / 60.0f);
 
-    // 17. Zoom.
     if (!projectDir.empty())
         setZoom(_projectConfig.getFrameScale());
 
-    // 18. Position: only when both coordinates are non-zero (a NaN counts as non-zero).
+    // Moved only when both coordinates are non-zero (a NaN counts as non-zero).
     const Vec2 offset = _projectConfig.getWindowOffset();
     if (offset.x != 0 && offset.y != 0)
     {
@@ -308,17 +301,16 @@ int SimulatorWin::run()
         MoveWindow(_windowHandle, toInt(offset.x), toInt(offset.y), rect.right - rect.left, rect.bottom - rect.top, FALSE);
     }
 
-    // 19-21.
     FileUtils::getInstance()->addSearchPath(getApplicationPath(), false);
     FileUtils::getInstance()->setPopupNotify(false);
     _projectConfig.dump();
 
-    // 22. Our window procedure in front of the engine's.
+    // Our window procedure in front of the engine's.
     Application* app = Application::getInstance();
     previousWindowProc = reinterpret_cast<WNDPROC>(
         SetWindowLongW(_windowHandle, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&SimulatorWin::windowProc)));
 
-    // 23-24.
+    // Centred and raised, even when a position was given; then the engine's loops run.
     AppHepler::topSimulatorWin();
     return app->run();
 }

@@ -17,9 +17,6 @@ USING_NS_CC;
 
 namespace {
 
-const int kChannelQQ = 100;
-const int kChannel2144 = 102;
-const int kChannelQQDWK = 103;
 const WORD kAboutCommandId = 32778;
 const int kAboutDialogId = 203;
 const ULONG_PTR kDebugLogLineKind = 1;
@@ -41,17 +38,16 @@ INT_PTR CALLBACK aboutDialogProc(HWND hDlg, UINT message, WPARAM wParam, LPARAM)
     return FALSE;
 }
 
-
 bool handleClose()
 {
     SdkHelper* sdk = SdkHelper::getInstance();
     const int channelId = sdk->getWinSdkChannelId();
-    if (channelId == kChannelQQ || channelId == kChannelQQDWK)
+    if (channelId == kSdkChannelQQ || channelId == kSdkChannelQQDWK)
     {
         Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("WM_CLOSE", nullptr);
         return true;
     }
-    if (channelId == kChannel2144)
+    if (channelId == kSdkChannel2144)
     {
         // The id comes from version.json; a launch that built no channel has nobody to tell.
         if (ISdkChannel* channel = sdk->getSdkChannel())

@@ -4,52 +4,24 @@
 
 #include <string>
 
-#include "CCLuaEngine.h"
-#include "LuaScriptHandlerMgr.h"
 #include "SdkHelper.h"
 #include "channels_support.h"
-#include "cocos2d.h"
-#include "cocos2d/test_seams.h"
-#include "platform/CCFileUtils.h"
+#include "lua_test_support.h"
 #include "temp_dir.h"
 #include "win32/test_seams.h"
 
 namespace {
 
-class ChannelBindings : public testing::Test
+class ChannelBindings : public luatest::LuaEngineTest
 {
 protected:
+    // The stack's own registrations only: they hold these bindings.
+    bool registersModules() const override { return false; }
+
     void SetUp() override
     {
-        engine = cocos2d::LuaEngine::getInstance();
-        ASSERT_NE(nullptr, engine);
-        cocos2d::ScriptEngineManager::getInstance()->setScriptEngine(engine);
-        L = engine->getLuaStack()->getLuaState();
+        LuaEngineTest::SetUp();
         win32::testing::clearRecords();
-    }
-
-    void TearDown() override
-    {
-        channels_test::drainPool();
-        cocos2d::ScriptEngineManager::destroyInstance();
-        channels_test::drainPool();
-        cocos2d::ScriptHandlerMgr::destroyInstance();
-        cocos2d::FileUtils::destroyInstance();
-    }
-
-    // Runs the chunk under pcall: "" when it ran through, else the error text.
-    std::string run(const std::string& code)
-    {
-        const int top = lua_gettop(L);
-        std::string error;
-        if (luaL_loadbuffer(L, code.data(), code.size(), "test") != 0 || lua_pcall(L, 0, 0, 0) != 0)
-        {
-            size_t size = 0;
-            const char* text = lua_tolstring(L, -1, &size);
-            error = text ? std::string(text, size) : "(no message)";
-        }
-        lua_settop(L, top);
-        return error;
     }
 
     // The one channel of the process: a 2144 launch without a launcher window.
@@ -58,9 +30,6 @@ protected:
         channels_test::launchWith({"--token=t\"k", "--source=src", "--serverid=9"});
         ASSERT_EQ("", run("channel = cc.SdkHelper:getInstance():buildSdk(102)"));
     }
-
-    cocos2d::LuaEngine* engine = nullptr;
-    lua_State* L = nullptr;
 };
 
 // First in this file: the process holds no channel yet.

@@ -1,5 +1,5 @@
 #pragma once
-// What the channel tests share: a launch with given words, callbacks that count, GBK bytes.
+// What the channel tests share: a launch with given words, callbacks that count.
 
 #include <string>
 #include <vector>
@@ -17,8 +17,5 @@ void launchWith(const std::vector<std::string>& words);
 cocos2d::CallFunc* countingCallback(int& runs);
 // Empties the autorelease pool, as a frame end does.
 void drainPool();
-
-// UTF-8 text in the GBK code page (through iconv, not through the code under test).
-std::string gbk(const std::string& utf8);
 
 }  // namespace channels_test

@@ -13,6 +13,7 @@
 #include "channels_support.h"
 #include "cocos2d.h"
 #include "cocos2d/test_seams.h"
+#include "gbk.h"
 
 using channels_test::countingCallback;
 using channels_test::launchWith;
@@ -114,7 +115,7 @@ TEST(InitResult, IsPrettyJsonOfTheFourParametersWithEscapes)
                                  "    \"winid\": \"1234\",\n"
                                  "    \"token\": \"a\\\"b\\\\c\",\n"
                                  "    \"source\": \"s\\tx\\n\\u0001\\u001F\",\n"
-                                 "    \"serverid\": \"" + channels_test::gbk("中文") + "\"\n"
+                                 "    \"serverid\": \"" + swtest::utf8ToGbk("中文") + "\"\n"
                                  "}";
     EXPECT_EQ(expected, channel.getInitResult());
 }

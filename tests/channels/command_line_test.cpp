@@ -7,6 +7,7 @@
 #include "CommandLineParser.h"
 #include "TextConversion.h"
 #include "channels_support.h"
+#include "gbk.h"
 
 namespace {
 
@@ -90,11 +91,11 @@ TEST(TextConversion, UsesUtf8OrTheAnsiPageAndStopsAtTheFirstNul)
     const WCHAR withNul[] = u"abc\0def";
     EXPECT_EQ("abc", wideToMultiByte(withNul, 7, CP_UTF8));
 
-    EXPECT_EQ(channels_test::gbk("中文 ok"), wideToAnsi(u"中文 ok"));
+    EXPECT_EQ(swtest::utf8ToGbk("中文 ok"), wideToAnsi(u"中文 ok"));
     // Hangul is not in GBK: the page's default character, and no way back.
     EXPECT_EQ("?z", wideToAnsi(u"\xD55Cz"));
     EXPECT_EQ(u"?z", ansiToWide(wideToAnsi(u"\xD55Cz")));
-    EXPECT_EQ(u"中文 ok", ansiToWide(channels_test::gbk("中文 ok")));
+    EXPECT_EQ(u"中文 ok", ansiToWide(swtest::utf8ToGbk("中文 ok")));
     EXPECT_EQ("ab", wideToAnsi(WideString(u"ab\0cd", 5)));
     EXPECT_EQ(u"ab", ansiToWide(std::string("ab\0cd", 5)));
     EXPECT_EQ(u"", ansiToWide(""));

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,8 @@
 #include "child_process.h"
 #include "cocos2d.h"
 #include "cocos2d/test_seams.h"
+#include "gbk.h"
+#include "launcher_output.h"
 
 using channels_test::launchWith;
 
@@ -20,49 +21,9 @@ namespace {
 
 const int kTimeoutMs = 10000;
 
-struct Record
-{
-    unsigned long wParam;
-    unsigned long dwData;
-    unsigned cbData;
-    std::string data;  // hex
-};
-
-// The launcher's lines of what its window received.
-std::vector<Record> recordsIn(const std::string& output)
-{
-    std::vector<Record> records;
-    std::istringstream in(output);
-    std::string line;
-    while (std::getline(in, line))
-    {
-        Record r{};
-        char data[8192] = {};
-        if (std::sscanf(line.c_str(), "launcher: WM_COPYDATA wParam=%lu dwData=%lu cbData=%u data=%8191s", &r.wParam,
-                        &r.dwData, &r.cbData, data) >= 3)
-        {
-            r.data = data;
-            records.push_back(r);
-        }
-    }
-    return records;
-}
-
-// The payload as the launcher must see it: kind, UTF-16LE token, NUL, zeros to 2056 bytes.
-std::string expectedPayload(int kind, const WideString& token)
-{
-    char head[16];
-    std::snprintf(head, sizeof head, "%02x000000", kind);
-    std::string hex = head;
-    for (WCHAR unit : token)
-    {
-        char bytes[8];
-        std::snprintf(bytes, sizeof bytes, "%02x%02x", unit & 0xFF, unit >> 8);
-        hex += bytes;
-    }
-    hex.append(2 * 2056 - hex.size(), '0');
-    return hex;
-}
+using launcher_test::expectedPayload;
+using launcher_test::Record;
+using launcher_test::recordsIn;
 
 class LauncherMessages : public testing::Test
 {
@@ -117,7 +78,7 @@ TEST_F(LauncherMessages, SendsTheTokenAsTheLauncherGaveIt)
     const std::vector<Record> records = recordsIn(launcher->output());
     ASSERT_EQ(1u, records.size()) << launcher->output();
     EXPECT_EQ(expectedPayload(2, u"\xD55Cz\x4E2D"), records[0].data);
-    EXPECT_NE(std::string::npos, channel.getInitResult().find("\"token\": \"?z" + channels_test::gbk("中") + "\""));
+    EXPECT_NE(std::string::npos, channel.getInitResult().find("\"token\": \"?z" + swtest::utf8ToGbk("中") + "\""));
 }
 
 TEST_F(LauncherMessages, ATokenTooLongForThePayloadIsNotSentAndNotLogged)

@@ -1,17 +1,16 @@
 // Runs the real encrypt-project binary on a project tree in a temp dir.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "buffers.h"
+#include "child_process.h"
 #include "script_key.h"
+#include "temp_dir.h"
 #include "xxtea.h"
 
 namespace fs = std::filesystem;
@@ -20,39 +19,23 @@ using cipher_test::u8;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void writeAll(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
 class CipherEncryptTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "cipher-tool-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    root_ = dir_.path();
     project_ = root_ / "project";
-    for (const auto& [name, bytes] : files_) writeAll(project_ / name, bytes);
+    for (const auto& [name, bytes] : files_) dir_.write("project/" + name, bytes);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
-  // Exit code of the tool; its standard error goes to stderr_.
-  int run(const std::string& args) {
-    const fs::path errFile = root_ / "stderr.txt";
-    const std::string command = "'" SW_ENCRYPT_PROJECT "' " + args + " >/dev/null 2>'" + errFile.string() + "'";
-    const int status = std::system(command.c_str());
-    stderr_ = readAll(errFile);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // Exit code of the tool; what it printed goes to output_.
+  int run(std::vector<std::string> args) {
+    args.insert(args.begin(), SW_ENCRYPT_PROJECT);
+    return swtest::runToEnd({args, {}, "", ""}, 60000, &output_);
   }
 
   // The stored file decrypted as the host does: sign, then ciphertext under the key.
   std::optional<std::string> hostRead(const fs::path& path) {
-    const std::string stored = readAll(path);
+    const std::string stored = swtest::readFile(path);
     const std::string key = makeXxteaKey(), sign = makeXxteaSign();
     if (stored.compare(0, sign.size(), sign) != 0) return std::nullopt;
     std::uint32_t len = 0;
@@ -61,8 +44,9 @@ class CipherEncryptTool : public ::testing::Test {
     return take(out, len);
   }
 
+  swtest::TempDir dir_;
   fs::path root_, project_;
-  std::string stderr_;
+  std::string output_;
   const std::map<std::string, std::string> files_ = {
       {"src/main.lua", "print('start')\n" + std::string(2000, '-') + "\n"},
       {"src/game/ui.lua", "return {}\n"},
@@ -82,8 +66,9 @@ TEST_F(CipherEncryptTool, EncryptedFilesDecryptBackAndTheRestIsCopied) {
   for (const bool zip : {false, true}) {
     SCOPED_TRACE(zip ? "--zip" : "plain");
     const fs::path out = root_ / (zip ? "out-zip" : "out");
-    ASSERT_EQ(run(std::string(zip ? "--zip " : "") + "'" + project_.string() + "' '" + out.string() + "'"), 0)
-        << stderr_;
+    std::vector<std::string> args = {project_.string(), out.string()};
+    if (zip) args.insert(args.begin(), "--zip");
+    ASSERT_EQ(run(args), 0) << output_;
     for (const char* name : {"src/main.lua", "src/game/ui.lua", "res/data.json", "res/Hero.PNG"}) {
       SCOPED_TRACE(name);
       EXPECT_EQ(hostRead(out / name), files_.at(name));
@@ -92,7 +77,7 @@ TEST_F(CipherEncryptTool, EncryptedFilesDecryptBackAndTheRestIsCopied) {
                              "src/empty.lua"}) {
       SCOPED_TRACE(name);
       EXPECT_TRUE(fs::is_regular_file(out / name));
-      EXPECT_EQ(readAll(out / name), files_.at(name));
+      EXPECT_EQ(swtest::readFile(out / name), files_.at(name));
     }
     // Packed, the long repetitive script is stored smaller than its text.
     const auto storedSize = fs::file_size(out / "src/main.lua");
@@ -106,27 +91,29 @@ TEST_F(CipherEncryptTool, EncryptedFilesDecryptBackAndTheRestIsCopied) {
 
 TEST_F(CipherEncryptTool, ChosenExtensionsReplaceTheDefault) {
   const fs::path out = root_ / "out";
-  ASSERT_EQ(run("--ext txt,.PNG '" + project_.string() + "' '" + out.string() + "'"), 0) << stderr_;
+  ASSERT_EQ(run({"--ext", "txt,.PNG", project_.string(), out.string()}), 0) << output_;
   EXPECT_EQ(hostRead(out / "res/readme.txt"), files_.at("res/readme.txt"));
   EXPECT_EQ(hostRead(out / "res/Hero.PNG"), files_.at("res/Hero.PNG"));
-  EXPECT_EQ(readAll(out / "src/main.lua"), files_.at("src/main.lua"));
+  EXPECT_EQ(swtest::readFile(out / "src/main.lua"), files_.at("src/main.lua"));
 }
 
 TEST_F(CipherEncryptTool, WrongArgumentsGiveTheUsage) {
-  const std::string src = "'" + project_.string() + "'";
-  for (const std::string& args : {std::string(""), src, src + " a b", "--bogus " + src + " out",
-                                 "--ext '' " + src + " out", src + " --ext"}) {
-    SCOPED_TRACE(args);
+  const std::string src = project_.string();
+  const std::vector<std::vector<std::string>> wrong = {
+      {}, {src}, {src, "a", "b"}, {"--bogus", src, "out"}, {"--ext", "", src, "out"}, {src, "--ext"},
+  };
+  for (const auto& args : wrong) {
+    SCOPED_TRACE(testing::PrintToString(args));
     EXPECT_EQ(run(args), 2);
-    EXPECT_NE(stderr_.find("usage: encrypt-project"), std::string::npos);
+    EXPECT_NE(output_.find("usage: encrypt-project"), std::string::npos);
   }
 }
 
 TEST_F(CipherEncryptTool, RefusesAnOutputInsideTheProjectOrAMissingProject) {
-  EXPECT_EQ(run("'" + project_.string() + "' '" + (project_ / "build").string() + "'"), 1);
-  EXPECT_NE(stderr_.find("outside the project"), std::string::npos);
+  EXPECT_EQ(run({project_.string(), (project_ / "build").string()}), 1);
+  EXPECT_NE(output_.find("outside the project"), std::string::npos);
   EXPECT_FALSE(fs::exists(project_ / "build"));
-  EXPECT_EQ(run("'" + project_.string() + "' '" + project_.string() + "'"), 1);
-  EXPECT_EQ(run("'" + (root_ / "missing").string() + "' '" + (root_ / "out").string() + "'"), 1);
-  EXPECT_NE(stderr_.find("not a directory"), std::string::npos);
+  EXPECT_EQ(run({project_.string(), project_.string()}), 1);
+  EXPECT_EQ(run({(root_ / "missing").string(), (root_ / "out").string()}), 1);
+  EXPECT_NE(output_.find("not a directory"), std::string::npos);
 }

@@ -2,13 +2,12 @@
 // (the test launcher as the game's parent and peer), and the channels' close rules.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host_fixture.h"
+#include "launcher_output.h"
 #include "x_window.h"
 #include "xvfb_server.h"
 
@@ -103,46 +102,9 @@ INSTANTIATE_TEST_SUITE_P(Launches, Gate, testing::Values(
 
 // ---- The 2144 launcher ------------------------------------------------------------------------
 
-struct Record
-{
-    size_t position;  // in the combined output
-    unsigned long wParam, dwData;
-    unsigned cbData;
-    std::string data;
-};
-
-std::vector<Record> recordsIn(const std::string& output)
-{
-    std::vector<Record> records;
-    const std::string marker = "launcher: WM_COPYDATA ";
-    for (size_t at = output.find(marker); at != std::string::npos; at = output.find(marker, at + 1))
-    {
-        const std::string line = output.substr(at, output.find('\n', at) - at);
-        Record r{at, 0, 0, 0, {}};
-        std::vector<char> data(line.size() + 1, '\0');
-        if (std::sscanf(line.c_str(), "launcher: WM_COPYDATA wParam=%lu dwData=%lu cbData=%u data=%s", &r.wParam,
-                        &r.dwData, &r.cbData, data.data()) >= 3)
-        {
-            r.data = data.data();
-            records.push_back(r);
-        }
-    }
-    return records;
-}
-
-std::string expectedPayload(int kind, const std::u16string& token)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%02x000000", kind);
-    std::string hex = text;
-    for (char16_t unit : token)
-    {
-        std::snprintf(text, sizeof text, "%02x%02x", unit & 0xFF, unit >> 8);
-        hex += text;
-    }
-    hex.append(2 * 2056 - hex.size(), '0');
-    return hex;
-}
+using launcher_test::expectedPayload;
+using launcher_test::Record;
+using launcher_test::recordsIn;
 
 const char kInitScript[] = R"lua(
 local channel = cc.SdkHelper:getInstance():getSdkChannel()

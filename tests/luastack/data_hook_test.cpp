@@ -1,5 +1,6 @@
 // HelperFunc's file data and file sign, and the data hook the engine reads every file through.
 #include <atomic>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 

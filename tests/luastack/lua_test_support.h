@@ -2,8 +2,6 @@
 // A fresh Lua engine per test (set as the script engine, so destroyed objects are reported to
 // it, and with the start-up modules registered), helpers to run Lua and read globals, and encrypted test files.
 
-#include <cstdint>
-#include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,8 +14,7 @@
 #include "cocos2d/test_seams.h"
 #include "lua_module_register.h"
 #include "platform/CCFileUtils.h"
-#include "xxtea.h"
-#include "zip_container.h"
+#include "signed_content.h"
 
 namespace luatest {
 
@@ -29,22 +26,7 @@ inline const std::string kSign = "TESTSIGN";
 inline std::string encrypt(const std::string& plain, const std::string& key = kKey,
                            const std::string& sign = kSign, bool pack = false)
 {
-    std::string payload = plain;
-    if (pack) {
-        uint32_t packedLength = 0;
-        unsigned char* packed = zip_container_pack(reinterpret_cast<const unsigned char*>(plain.data()),
-                                                   static_cast<uint32_t>(plain.size()), &packedLength);
-        payload.assign(reinterpret_cast<const char*>(packed), packedLength);
-        std::free(packed);
-    }
-    uint32_t length = 0;
-    unsigned char* cipher = xxtea_encrypt(reinterpret_cast<const unsigned char*>(payload.data()),
-                                          static_cast<uint32_t>(payload.size()),
-                                          reinterpret_cast<const unsigned char*>(key.data()),
-                                          static_cast<uint32_t>(key.size()), &length);
-    std::string out = sign + std::string(reinterpret_cast<const char*>(cipher), length);
-    std::free(cipher);
-    return out;
+    return stonewake::encryptSigned(plain, key, sign, pack).value();
 }
 
 class LuaEngineTest : public ::testing::Test {

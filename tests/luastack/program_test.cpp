@@ -6,10 +6,9 @@
 
 #include <gmock/gmock.h>
 
-#include "child_process.h"
+#include "host_fixture.h"
 #include "script_key.h"
-#include "temp_dir.h"
-#include "xxtea.h"
+#include "signed_content.h"
 
 using ::testing::HasSubstr;
 
@@ -39,33 +38,7 @@ protected:
             << output;
     }
 
-    swtest::ChildProcess::Options programOptions() const
-    {
-        swtest::ChildProcess::Options options;
-        options.args = {SW_PROGRAM, project.path()};
-        options.env["XDG_DATA_HOME"] = std::string("/tmp");
-        return options;
-    }
-
-    // Lines of the output holding one of the needles, in order.
-    static std::vector<std::string> linesWith(const std::string& output, const std::vector<std::string>& needles)
-    {
-        std::vector<std::string> lines;
-        size_t begin = 0;
-        while (begin < output.size()) {
-            size_t end = output.find('\n', begin);
-            if (end == std::string::npos) end = output.size();
-            const std::string line = output.substr(begin, end - begin);
-            for (const std::string& needle : needles) {
-                if (line.find(needle) != std::string::npos) {
-                    lines.push_back(line);
-                    break;
-                }
-            }
-            begin = end + 1;
-        }
-        return lines;
-    }
+    swtest::ChildProcess::Options programOptions() const { return swtest::programOptions({project.path()}); }
 
     swtest::TempDir source;
     swtest::TempDir project;
@@ -94,8 +67,8 @@ TEST_F(EncryptedProjectTest, RunsTheEncryptedEntryScriptAndTheModuleItRequires)
         "bingo file type  -----> lua",
         "[LUA-print] rules say 42",
     };
-    EXPECT_EQ(linesWith(game.output(), {"search path -> " + project.path(), " startFile -> ", "bingo file type",
-                                        "[LUA-print]"}),
+    EXPECT_EQ(swtest::linesContaining(game.output(), {"search path -> " + project.path(), " startFile -> ",
+                                                      "bingo file type", "[LUA-print]"}),
               expected)
         << game.output();
 }
@@ -121,7 +94,7 @@ TEST_F(EncryptedProjectTest, TheEntryOfConfigJsonRunsInPlaceOfMain)
     const auto code = game.wait(kTimeoutMs);
     ASSERT_TRUE(code) << game.output();
     EXPECT_EQ(*code, 0) << game.output();
-    EXPECT_EQ(linesWith(game.output(), {" startFile -> ", "[LUA-print]"}),
+    EXPECT_EQ(swtest::linesContaining(game.output(), {" startFile -> ", "[LUA-print]"}),
               (std::vector<std::string>{" startFile -> src/app.lua", "[LUA-print] app ran"}))
         << game.output();
 }
@@ -140,17 +113,10 @@ TEST_F(EncryptedProjectTest, AnEntryScriptThatDoesNotCompileIsLoggedAndTheLaunch
 
 TEST_F(EncryptedProjectTest, AScriptEncryptedWithAnotherKeyIsUnreadableAndNothingBreaks)
 {
-    const std::string text = "print('must not run')\n";
-    const std::string otherKey = "not the build key";
-    uint32_t length = 0;
-    unsigned char* cipher = xxtea_encrypt(reinterpret_cast<const unsigned char*>(text.data()),
-                                          static_cast<uint32_t>(text.size()),
-                                          reinterpret_cast<const unsigned char*>(otherKey.data()),
-                                          static_cast<uint32_t>(otherKey.size()), &length);
     project.write("config.json", kConfig);
     project.write("version.json", kVersion);
-    project.write("src/main.lua", makeXxteaSign() + std::string(reinterpret_cast<const char*>(cipher), length));
-    std::free(cipher);
+    const std::string text = "print('must not run')\n";
+    project.write("src/main.lua", stonewake::encryptSigned(text, "not the build key", makeXxteaSign(), false).value());
 
     swtest::ChildProcess game(programOptions());
     ASSERT_TRUE(game.waitForOutput("cannot read script file \"src/main.lua\"", kTimeoutMs)) << game.output();

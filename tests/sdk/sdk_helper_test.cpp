@@ -1,7 +1,6 @@
 // SdkHelper: the channel id from version.json, building the channel, the reflection registration.
 #include <gtest/gtest.h>
 
-#include <iconv.h>
 #include <rapidjson/error/error.h>
 #include <rttr/type>
 
@@ -14,33 +13,18 @@
 #include "SdkHelper.h"
 #include "cocos2d.h"
 #include "cocos2d/test_seams.h"
+#include "gbk.h"
 #include "temp_dir.h"
 #include "win32/test_seams.h"
 
 namespace {
 
-std::string utf8ToGbk(const std::string& text)
-{
-    iconv_t converter = iconv_open("GBK", "UTF-8");
-    if (converter == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no GBK converter");
-    std::string in = text;
-    std::string out(text.size() * 2, '\0');
-    char* inPtr = in.data();
-    char* outPtr = out.data();
-    size_t inLeft = in.size();
-    size_t outLeft = out.size();
-    const size_t result = iconv(converter, &inPtr, &inLeft, &outPtr, &outLeft);
-    iconv_close(converter);
-    if (result == static_cast<size_t>(-1)) throw std::runtime_error("GBK conversion failed");
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
 // The box that the engine makes of the missing-id message, written in GBK by iconv.
 win32::testing::MessageBoxRecord missingIdBox()
 {
     win32::testing::clearRecords();
-    cocos2d::MessageBox(utf8ToGbk("version.json 缺少 winSdkChannel 字段").c_str(), utf8ToGbk("错误提示").c_str());
+    cocos2d::MessageBox(swtest::utf8ToGbk("version.json 缺少 winSdkChannel 字段").c_str(),
+                        swtest::utf8ToGbk("错误提示").c_str());
     const auto boxes = win32::testing::messageBoxes();
     win32::testing::clearRecords();
     if (boxes.size() != 1) throw std::runtime_error("MessageBox records no box");

@@ -7,10 +7,10 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "temp_dir.h"
 
 extern char** environ;
 
@@ -102,10 +102,7 @@ void ChildProcess::kill()
 
 std::string ChildProcess::output() const
 {
-    std::ifstream in(_outputFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return readFile(_outputFile);
 }
 
 bool ChildProcess::waitForOutput(const std::string& text, int timeoutMs)

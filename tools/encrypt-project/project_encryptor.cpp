@@ -2,28 +2,16 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <system_error>
 
-#include "xxtea.h"
-#include "zip_container.h"
+#include "signed_content.h"
 
 namespace fs = std::filesystem;
 
 namespace stonewake::tools {
 namespace {
-
-struct FreeDeleter {
-  void operator()(unsigned char* p) const { std::free(p); }
-};
-using CBuffer = std::unique_ptr<unsigned char, FreeDeleter>;
-
-const unsigned char* bytes(const std::string& s) {
-  return reinterpret_cast<const unsigned char*>(s.data());
-}
 
 std::string lowerExtension(const fs::path& file) {
   std::string ext = file.extension().string();
@@ -61,23 +49,6 @@ std::vector<std::string> defaultExtensions() {
 bool isAlwaysPlain(const fs::path& file) {
   const std::string name = file.filename().string();
   return name == "config.json" || name == "version.json";
-}
-
-std::optional<std::string> encryptContent(const std::string& content, const std::string& key,
-                                          const std::string& sign, bool zip) {
-  if (content.size() > UINT32_MAX) return std::nullopt;
-  std::string payload = content;
-  if (zip) {
-    uint32_t packedLen = 0;
-    CBuffer packed(zip_container_pack(bytes(content), static_cast<uint32_t>(content.size()), &packedLen));
-    if (!packed) return std::nullopt;
-    payload.assign(reinterpret_cast<const char*>(packed.get()), packedLen);
-  }
-  uint32_t cipherLen = 0;
-  CBuffer cipher(xxtea_encrypt(bytes(payload), static_cast<uint32_t>(payload.size()), bytes(key),
-                               static_cast<uint32_t>(key.size()), &cipherLen));
-  if (!cipher) return std::nullopt;
-  return sign + std::string(reinterpret_cast<const char*>(cipher.get()), cipherLen);
 }
 
 bool encryptProject(const fs::path& source, const fs::path& output, const EncryptOptions& options,
@@ -120,7 +91,7 @@ bool encryptProject(const fs::path& source, const fs::path& output, const Encryp
     const bool encrypt = !content.empty() && !isAlwaysPlain(relative) &&
                          std::find(chosen.begin(), chosen.end(), lowerExtension(relative)) != chosen.end();
     if (encrypt) {
-      const auto stored = encryptContent(content, key, sign, options.zip);
+      const auto stored = encryptSigned(content, key, sign, options.zip);
       if (!stored) {
         error = "cannot encrypt " + it->path().string();
         return false;

@@ -1,10 +1,9 @@
 #pragma once
-// Copies a game project tree, storing the chosen files encrypted as the host reads them:
-// the sign, then the XXTEA ciphertext of the content (optionally packed as a "zipzip48" first).
+// Copies a game project tree, storing the chosen files encrypted as the host reads them
+// (signed_content.h: the sign, then the XXTEA ciphertext, optionally of a "zipzip48" container).
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +24,6 @@ std::vector<std::string> defaultExtensions();
 
 // Files that stay plain whatever is chosen: the host reads them before it has a key.
 bool isAlwaysPlain(const std::filesystem::path& file);
-
-// sign + ciphertext of the content; nullopt when the cipher or the packer fails.
-std::optional<std::string> encryptContent(const std::string& content, const std::string& key,
-                                          const std::string& sign, bool zip);
 
 // Copies source into output (created when missing; files there are overwritten). Returns false
 // with a message when the tree cannot be read or written, or output lies inside source.

@@ -2,13 +2,12 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 #include <openssl/evp.h>
 
 #include "CCLuaEngine.h"
 #include "platform/CCFileUtils.h"
-#include "xxtea.h"
+#include "signed_content.h"
 
 unsigned char* HelperFunc::getFileData(const char* pPathFile, const char* pszMode, ssize_t* pSize)
 {
@@ -32,22 +31,16 @@ unsigned char* HelperFunc::getFileData(const char* pPathFile, const char* pszMod
 
     // One immutable copy of key and sign for the whole read.
     const auto secret = stack->getXXTEAKeyAndSign();
-    const size_t signLength = secret ? secret->sign.size() : 0;
-    const bool isSigned = signLength > 0 && static_cast<size_t>(size) >= signLength &&
-                          std::memcmp(raw, secret->sign.data(), signLength) == 0;
-    if (!isSigned) {
+    if (!secret ||
+        !stonewake::beginsWithSign(raw, static_cast<size_t>(size), secret->sign.data(), secret->sign.size())) {
         if (pSize) *pSize = size;
         return raw;
     }
 
-    unsigned char* result = nullptr;
     uint32_t resultLength = 0;
-    const size_t cipherLength = static_cast<size_t>(size) - signLength;
-    if (cipherLength <= UINT32_MAX) {
-        result = xxtea_decrypt(raw + signLength, static_cast<uint32_t>(cipherLength),
-                               reinterpret_cast<const unsigned char*>(secret->key.data()),
-                               static_cast<uint32_t>(secret->key.size()), &resultLength);
-    }
+    unsigned char* result = stonewake::decryptSigned(raw, static_cast<size_t>(size), secret->sign.size(),
+                                                     secret->key.data(), secret->key.size(), &resultLength)
+                                .release();
     std::free(raw);
     if (pSize) *pSize = result ? static_cast<ssize_t>(resultLength) : 0;
     return result;

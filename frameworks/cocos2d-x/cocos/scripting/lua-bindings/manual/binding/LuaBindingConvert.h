@@ -89,31 +89,14 @@ public:
     Arguments(lua_State* L, const Method& method) : _L(L), _method(method) {}
 
     // The argument at the stack index (2 for the first after the class table or the object),
-    // logged under the method text, or under logText where a binding names another.
+    // a failure logged under the method text.
     template <class T>
     T take(int index)
     {
-        return take<T>(index, _method.text);
-    }
-
-    template <class T>
-    T take(int index, const char* logText)
-    {
         T value{};
-        _ok = Convert<T>::from(_L, index, &value, logText) && _ok;
+        _ok = Convert<T>::from(_L, index, &value, _method.text) && _ok;
         return value;
     }
-
-    // An object argument of an explicitly named Lua type.
-    template <class T>
-    T* object(int index, const char* luaType, const char* logText)
-    {
-        T* value = nullptr;
-        _ok = luaval_to_object<T>(_L, index, luaType, &value, logText) && _ok;
-        return value;
-    }
-
-    bool ok() const { return _ok; }
 
     void check() const
     {

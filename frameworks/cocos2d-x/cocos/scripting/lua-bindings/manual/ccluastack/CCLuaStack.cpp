@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <climits>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -21,8 +20,8 @@
 #include "lua_AppHepler_auto.hpp"
 #include "lua_LuaCppBridge_auto.hpp"
 #include "platform/CCFileUtils.h"
+#include "signed_content.h"
 #include "tolua_fix.h"
-#include "xxtea.h"
 
 NS_CC_BEGIN
 
@@ -60,10 +59,6 @@ void skipByteOrderMark(const char*& text, size_t& size)
     }
 }
 
-struct FreeDeleter {
-    void operator()(unsigned char* p) const { std::free(p); }
-};
-
 void logLoadError(int status, const char* chunkName)
 {
     switch (status) {
@@ -80,6 +75,19 @@ void logLoadError(int status, const char* chunkName)
         log("[LUA ERROR] load \"%s\", error: unknown.", chunkName);
         break;
     }
+}
+
+// The handler's function goes below the numArgs values on top; when the handler names no
+// function, those values are dropped instead and the result is false.
+bool placeHandlerBelowArguments(LuaStack& stack, lua_State* L, int handler, int numArgs)
+{
+    const int below = lua_gettop(L) - numArgs;
+    if (!stack.pushFunctionByHandler(handler)) {
+        lua_settop(L, below > 0 ? below : 0);
+        return false;
+    }
+    lua_insert(L, -(numArgs + 1));
+    return true;
 }
 
 // A Lua number as the int the callers expect: truncated toward zero, saturated; NaN gives 0.
@@ -394,12 +402,7 @@ int LuaStack::executeFunction(int numArgs)
 bool LuaStack::executeFunction(int handler, int numArgs, int numResults,
                                const std::function<void(lua_State*, int)>& func)
 {
-    const int below = lua_gettop(_state) - numArgs;
-    if (!pushFunctionByHandler(handler)) {
-        lua_settop(_state, below > 0 ? below : 0);
-        return true;
-    }
-    lua_insert(_state, -(numArgs + 1));
+    if (!placeHandlerBelowArguments(*this, _state, handler, numArgs)) return true;
     int base = 0;
     if (callFunction(numArgs, numResults, &base) != 0) return false;
     if (numResults > 0 && func) func(_state, numResults);
@@ -411,22 +414,14 @@ int LuaStack::executeFunctionByHandler(int handler, int numArgs)
 {
     const int below = lua_gettop(_state) - numArgs;
     int ret = 0;
-    if (pushFunctionByHandler(handler)) {
-        lua_insert(_state, -(numArgs + 1));
-        ret = executeFunction(numArgs);
-    }
+    if (placeHandlerBelowArguments(*this, _state, handler, numArgs)) ret = executeFunction(numArgs);
     lua_settop(_state, below > 0 ? below : 0);
     return ret;
 }
 
 bool LuaStack::executeFunctionReturnArray(int handler, int numArgs, int numResults, __Array& resultArray)
 {
-    const int below = lua_gettop(_state) - numArgs;
-    if (!pushFunctionByHandler(handler)) {
-        lua_settop(_state, below > 0 ? below : 0);
-        return true;
-    }
-    lua_insert(_state, -(numArgs + 1));
+    if (!placeHandlerBelowArguments(*this, _state, handler, numArgs)) return true;
     int base = 0;
     if (callFunction(numArgs, numResults, &base) != 0) return false;
     for (int i = 0; i < numResults; ++i) {
@@ -522,11 +517,12 @@ int LuaStack::luaLoadBuffer(lua_State* L, const char* chunk, int chunkSize, cons
     const char* name = chunkName ? chunkName : "?";
 
     int status = 0;
-    if (_xxteaEnabled && chunkSize >= _xxteaSignLen && std::memcmp(chunk, _xxteaSign, static_cast<size_t>(_xxteaSignLen)) == 0) {
+    if (_xxteaEnabled && stonewake::beginsWithSign(chunk, static_cast<size_t>(chunkSize), _xxteaSign,
+                                                   static_cast<size_t>(_xxteaSignLen))) {
         uint32_t plainSize = 0;
-        std::unique_ptr<unsigned char, FreeDeleter> plain(xxtea_decrypt(
-            reinterpret_cast<const unsigned char*>(chunk) + _xxteaSignLen, static_cast<uint32_t>(chunkSize - _xxteaSignLen),
-            reinterpret_cast<const unsigned char*>(_xxteaKey), static_cast<uint32_t>(_xxteaKeyLen), &plainSize));
+        const stonewake::CBuffer plain = stonewake::decryptSigned(chunk, static_cast<size_t>(chunkSize),
+                                                                  static_cast<size_t>(_xxteaSignLen), _xxteaKey,
+                                                                  static_cast<size_t>(_xxteaKeyLen), &plainSize);
         if (plain == nullptr) {
             // One message, as a failed compile leaves one.
             lua_pushfstring(L, "cannot decrypt \"%s\"", name);

@@ -1,22 +1,16 @@
 // cc.LuaLoadChunksFromZIP: every Lua entry of a ZIP archive compiled into package.preload.
 #include <climits>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "ZipFile.h"
 #include "base/CCConsole.h"
 #include "ccluastack/CCLuaStack.h"
 #include "platform/CCFileUtils.h"
-#include "xxtea.h"
+#include "signed_content.h"
 
 NS_CC_BEGIN
 
 namespace {
-
-struct FreeDeleter {
-    void operator()(unsigned char* p) const { std::free(p); }
-};
 
 // a/b/c.lua -> a.b.c: ".lua" or ".luac" from the last dot on is cut, both slashes become dots.
 std::string moduleNameOfEntry(const std::string& entryName)
@@ -52,16 +46,14 @@ int LuaStack::luaLoadChunksFromZIP(lua_State* L)
     const ssize_t size = data.isNull() ? 0 : data.getSize();
 
     bool encrypted = false;
-    std::unique_ptr<unsigned char, FreeDeleter> decrypted;
+    stonewake::CBuffer decrypted;
     std::unique_ptr<ZipFile> zip;
-    if (_xxteaEnabled && size >= _xxteaSignLen && std::memcmp(bytes, _xxteaSign, static_cast<size_t>(_xxteaSignLen)) == 0) {
+    if (_xxteaEnabled && stonewake::beginsWithSign(bytes, static_cast<size_t>(size), _xxteaSign,
+                                                   static_cast<size_t>(_xxteaSignLen))) {
         encrypted = true;
         uint32_t plainSize = 0;
-        if (size - _xxteaSignLen <= static_cast<ssize_t>(UINT32_MAX)) {
-            decrypted.reset(xxtea_decrypt(bytes + _xxteaSignLen, static_cast<uint32_t>(size - _xxteaSignLen),
-                                          reinterpret_cast<const unsigned char*>(_xxteaKey),
-                                          static_cast<uint32_t>(_xxteaKeyLen), &plainSize));
-        }
+        decrypted = stonewake::decryptSigned(bytes, static_cast<size_t>(size), static_cast<size_t>(_xxteaSignLen),
+                                             _xxteaKey, static_cast<size_t>(_xxteaKeyLen), &plainSize);
         if (decrypted) zip.reset(ZipFile::createWithBuffer(decrypted.get(), plainSize));
     } else if (size > 0) {
         zip.reset(ZipFile::createWithBuffer(bytes, static_cast<unsigned long>(size)));
@@ -81,7 +73,7 @@ int LuaStack::luaLoadChunksFromZIP(lua_State* L)
     int count = 0;
     for (std::string entry = zip->getFirstFilename(); !entry.empty(); entry = zip->getNextFilename()) {
         ssize_t entrySize = 0;
-        std::unique_ptr<unsigned char, FreeDeleter> entryBytes(zip->getFileData(entry, &entrySize));
+        stonewake::CBuffer entryBytes(zip->getFileData(entry, &entrySize));
         if (!entryBytes || entrySize <= 0 || entrySize > INT_MAX) continue;
 
         const std::string moduleName = moduleNameOfEntry(entry);
