@@ -1,11 +1,10 @@
 // luaopen_cocos2dx_extra_luabinding: cc.Crypto with the script cipher. decryptXXTEA also unpacks a
 // "zipzip48" container, as every reader of encrypted data does.
 #include <algorithm>
-#include <cstdlib>
-#include <memory>
 
 #include "LuaEngineModules.h"
 #include "binding/LuaBinding.h"
+#include "signed_content.h"
 #include "xxtea.h"
 
 using namespace stonewake::binding;
@@ -31,10 +30,9 @@ int runCipher(lua_State* L, const Method& method, Cipher cipher)
         return static_cast<uint32_t>(std::min<size_t>(text.size(), length > 0 ? static_cast<size_t>(length) : 0));
     };
     uint32_t resultLength = 0;
-    std::unique_ptr<unsigned char, decltype(&std::free)> result(
+    const stonewake::CBuffer result(
         cipher(reinterpret_cast<const unsigned char*>(data.data()), usable(data, dataLength),
-               reinterpret_cast<const unsigned char*>(key.data()), usable(key, keyLength), &resultLength),
-        &std::free);
+               reinterpret_cast<const unsigned char*>(key.data()), usable(key, keyLength), &resultLength));
     if (result) {
         lua_pushlstring(L, reinterpret_cast<const char*>(result.get()), resultLength);
     } else {
