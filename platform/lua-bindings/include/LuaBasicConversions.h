@@ -35,6 +35,8 @@ bool luaval_to_boolean(lua_State* L, int lo, bool* outValue, const char* funcNam
 // NaN and infinities give 0.
 bool luaval_to_int32(lua_State* L, int lo, int* outValue, const char* funcName = "");
 bool luaval_to_uint32(lua_State* L, int lo, unsigned int* outValue, const char* funcName = "");
+// The same rules for 64 bits: truncation toward zero, then modulo 2^64; NaN and infinities give 0.
+bool luaval_to_long_long(lua_State* L, int lo, long long* outValue, const char* funcName = "");
 bool luaval_to_number(lua_State* L, int lo, double* outValue, const char* funcName = "");
 bool luaval_to_float(lua_State* L, int lo, float* outValue, const char* funcName = "");
 // Tables with the fields x/y, width/height, r/g/b/a; a missing field gives 0.
@@ -42,7 +44,8 @@ bool luaval_to_vec2(lua_State* L, int lo, cocos2d::Vec2* outValue, const char* f
 bool luaval_to_size(lua_State* L, int lo, cocos2d::Size* outValue, const char* funcName = "");
 bool luaval_to_color4f(lua_State* L, int lo, cocos2d::Color4F* outValue, const char* funcName = "");
 bool luaval_to_color4b(lua_State* L, int lo, cocos2d::Color4B* outValue, const char* funcName = "");
-// A table of strings (or numbers), items 1..n.
+// A table of strings (or numbers), items 1..n; an item of any other kind fails the conversion
+// (logged with its position).
 bool luaval_to_std_vector_string(lua_State* L, int lo, std::vector<std::string>* outValue,
                                  const char* funcName = "");
 

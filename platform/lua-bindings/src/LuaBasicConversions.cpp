@@ -24,6 +24,19 @@ uint32_t truncateToUint32(double value)
     return static_cast<uint32_t>(wrapped);
 }
 
+// The same for 64 bits. Every step is exact: fmod is, and the shifts by 2^64 stay within a
+// factor of two of the value.
+int64_t truncateToInt64(double value)
+{
+    const double two63 = 9223372036854775808.0;
+    const double two64 = 18446744073709551616.0;
+    if (!std::isfinite(value)) return 0;
+    double wrapped = std::fmod(std::trunc(value), two64);
+    if (wrapped >= two63) wrapped -= two64;
+    if (wrapped < -two63) wrapped += two64;
+    return static_cast<int64_t>(wrapped);
+}
+
 // A double as a float: past the float range it is an infinity of its sign, not undefined.
 float toFloat(double value)
 {
@@ -134,6 +147,13 @@ bool luaval_to_uint32(lua_State* L, int lo, unsigned int* outValue, const char* 
     return true;
 }
 
+bool luaval_to_long_long(lua_State* L, int lo, long long* outValue, const char* funcName)
+{
+    if (L == nullptr || outValue == nullptr || !checkNumber(L, lo, funcName)) return false;
+    *outValue = truncateToInt64(lua_tonumber(L, lo));
+    return true;
+}
+
 bool luaval_to_number(lua_State* L, int lo, double* outValue, const char* funcName)
 {
     if (L == nullptr || outValue == nullptr || !checkNumber(L, lo, funcName)) return false;
@@ -198,11 +218,18 @@ bool luaval_to_std_vector_string(lua_State* L, int lo, std::vector<std::string>*
     const size_t count = lua_objlen(L, lo);
     for (size_t i = 1; i <= count; ++i) {
         lua_rawgeti(L, lo, static_cast<int>(i));
-        if (lua_isstring(L, -1)) {
-            size_t size = 0;
-            const char* raw = lua_tolstring(L, -1, &size);
-            outValue->emplace_back(raw, size);
+        // The engine only asserts "string type is needed" here; a failed conversion lets the
+        // binding raise its Lua error instead.
+        if (!lua_isstring(L, -1)) {
+            cocos2d::log("error:\n     %s argument #%d item %d is '%s'; 'string' expected.\n", funcName ? funcName : "",
+                         absoluteIndex(L, lo), static_cast<int>(i), luaL_typename(L, -1));
+            lua_pop(L, 1);
+            outValue->clear();
+            return false;
         }
+        size_t size = 0;
+        const char* raw = lua_tolstring(L, -1, &size);
+        outValue->emplace_back(raw, size);
         lua_pop(L, 1);
     }
     return true;

@@ -39,6 +39,7 @@ SW_BINDING_CONVERSION(std::string, luaval_to_std_string);
 SW_BINDING_CONVERSION(bool, luaval_to_boolean);
 SW_BINDING_CONVERSION(int, luaval_to_int32);
 SW_BINDING_CONVERSION(unsigned int, luaval_to_uint32);
+SW_BINDING_CONVERSION(long long, luaval_to_long_long);
 SW_BINDING_CONVERSION(double, luaval_to_number);
 SW_BINDING_CONVERSION(float, luaval_to_float);
 SW_BINDING_CONVERSION(cocos2d::Vec2, luaval_to_vec2);

@@ -18,7 +18,9 @@
 #include "deprecated/CCString.h"
 #include "lua_module_loader.h"
 #include "lua_AppHepler_auto.hpp"
+#include "lua_BuglyUtil_auto.hpp"
 #include "lua_LuaCppBridge_auto.hpp"
+#include "lua_ThinkingAnalyticsUtil_auto.hpp"
 #include "platform/CCFileUtils.h"
 #include "signed_content.h"
 #include "tolua_fix.h"
@@ -27,8 +29,7 @@ NS_CC_BEGIN
 
 namespace {
 
-// The binding modules the state gets at init, in this order. The program's own modules join at
-// their marked places once they exist.
+// The binding modules the state gets at init, in this order.
 const LuaRegistration kStackRegistrations[] = {
     {"register_all_cocos2dx", register_all_cocos2dx},
     {"tolua_opengl_open", tolua_opengl_open},
@@ -44,9 +45,9 @@ const LuaRegistration kStackRegistrations[] = {
     {"register_all_cocos2dx_manual_deprecated", register_all_cocos2dx_manual_deprecated},
     {"register_all_AppHepler", register_all_AppHepler},
     {"register_all_LuaCppBridge", register_all_LuaCppBridge},
-    // {"register_all_BuglyUtil", register_all_BuglyUtil},            -- crash-report binding, when it exists
+    {"register_all_BuglyUtil", register_all_BuglyUtil},
     {"tolua_script_handler_mgr_open", tolua_script_handler_mgr_open},
-    // {"register_all_ThinkingAnalyticsUtil", register_all_ThinkingAnalyticsUtil},  -- analytics binding, when it exists
+    {"register_all_ThinkingAnalyticsUtil", register_all_ThinkingAnalyticsUtil},
 };
 
 const unsigned char kByteOrderMark[] = {0xEF, 0xBB, 0xBF};
