@@ -1,5 +1,7 @@
 // Base64 of 1 MiB against OpenSSL's block coder, in the same run. Compare the rates of each pair
-// (Encode/Ours with Encode/OpenSsl, Decode/Ours with Decode/OpenSsl).
+// (Encode/Ours with Encode/OpenSsl, Decode/Ours with Decode/OpenSsl), and AppHepler's escaped
+// forms with its unescaped ones (EncodeEscaped with EncodeUnescaped, DecodeEscaped with
+// DecodeUnescaped).
 #include <openssl/evp.h>
 
 #include <random>
@@ -7,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "AppHepler.h"
 #include "Base64.h"
 
 namespace {
@@ -79,10 +82,29 @@ void Decode_OpenSsl(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kSize));
 }
 
+void Url(benchmark::State& state, bool encode, bool escape)
+{
+    const std::string input = encode ? bytes() : AppHepler::base_encode(bytes(), escape);
+    for (auto _ : state) {
+        std::string out = encode ? AppHepler::base_encode(input, escape) : AppHepler::base_decode(input, escape);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kSize));
+}
+
+void EncodeUnescaped(benchmark::State& state) { Url(state, true, false); }
+void EncodeEscaped(benchmark::State& state) { Url(state, true, true); }
+void DecodeUnescaped(benchmark::State& state) { Url(state, false, false); }
+void DecodeEscaped(benchmark::State& state) { Url(state, false, true); }
+
 BENCHMARK(Encode_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Encode_OpenSsl)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Decode_Ours)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Decode_OpenSsl)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EncodeUnescaped)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EncodeEscaped)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeUnescaped)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DecodeEscaped)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

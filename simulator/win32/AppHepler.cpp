@@ -2,6 +2,8 @@
 
 #include <winsock2.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -14,41 +16,245 @@ namespace {
 // Written in the console's code page, which is UTF-8 here (GBK on a Chinese Windows console).
 const char kIpLineFormat[] = "本机IP地址： %s \n";
 
+// The URL escaping, "/" "+" "=" to "_a" "_b" "_c", in one pass each way. The three replacements
+// done one after the other give the same: no replacement holds text that a later one finds, and
+// none joins its neighbours into a new match.
+
+char escapeCode(char c)
+{
+    switch (c)
+    {
+    case '/': return 'a';
+    case '+': return 'b';
+    case '=': return 'c';
+    default: return 0;
+    }
+}
+
+void appendEscaped(std::string& out, const std::string& text)
+{
+    for (const char c : text)
+    {
+        const char code = escapeCode(c);
+        if (code)
+            out.append({'_', code});
+        else
+            out += c;
+    }
+}
+
+// The escaped text of every 12-bit value (two Base64 characters, each one or two characters
+// once escaped), padded to four characters, and its real width.
+struct EscapedPairs {
+    char text[4096][4];
+    unsigned char width[4096];
+};
+
+const EscapedPairs& escapedPairs()
+{
+    static const EscapedPairs pairs = [] {
+        EscapedPairs table{};
+        for (int value = 0; value < 4096; ++value)
+        {
+            std::string escaped;
+            appendEscaped(escaped, {base64_chars[value >> 6], base64_chars[value & 0x3F]});
+            std::memcpy(table.text[value], escaped.data(), escaped.size());
+            table.width[value] = static_cast<unsigned char>(escaped.size());
+        }
+        return table;
+    }();
+    return pairs;
+}
+
+// Whole groups of three bytes go straight to escaped text, a slice at a time in a buffer that
+// stays in the cache; the last one or two bytes, with the padding, through the plain coder.
+std::string encodeEscaped(const std::string& bytes)
+{
+    constexpr size_t kSliceChars = 4096;
+    constexpr size_t kSliceBytes = kSliceChars / 4 * 3;
+    const EscapedPairs& pairs = escapedPairs();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const size_t whole = bytes.size() / 3 * 3;
+    std::string out;
+    // Random bytes give about one escape in 32 characters.
+    const size_t plainSize = (bytes.size() + 2) / 3 * 4;
+    out.reserve(plainSize + plainSize / 16);
+    char slice[2 * kSliceChars + 2];  // each of the two last pairs copies four characters
+    for (size_t at = 0; at < whole;)
+    {
+        const size_t end = std::min(at + kSliceBytes, whole);
+        char* o = slice;
+        for (; at < end; at += 3)
+        {
+            const uint32_t group = (uint32_t(in[at]) << 16) | (uint32_t(in[at + 1]) << 8) | in[at + 2];
+            std::memcpy(o, pairs.text[group >> 12], 4);
+            o += pairs.width[group >> 12];
+            std::memcpy(o, pairs.text[group & 0xFFF], 4);
+            o += pairs.width[group & 0xFFF];
+        }
+        out.append(slice, static_cast<size_t>(o - slice));
+    }
+    if (whole < bytes.size())
+        appendEscaped(out, base64_encode(in + whole, static_cast<unsigned int>(bytes.size() - whole)));
+    return out;
+}
+
+constexpr uint64_t kEachByte = 0x0101010101010101ull;
+constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+
+// Eight characters as one number, the first in the lowest byte (one load and one store on the
+// machines this runs on).
+inline uint64_t load8(const char* at)
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(at);
+    return uint64_t(b[0]) | uint64_t(b[1]) << 8 | uint64_t(b[2]) << 16 | uint64_t(b[3]) << 24 |
+           uint64_t(b[4]) << 32 | uint64_t(b[5]) << 40 | uint64_t(b[6]) << 48 | uint64_t(b[7]) << 56;
+}
+
+inline void store8(char* at, uint64_t word)
+{
+    auto* b = reinterpret_cast<unsigned char*>(at);
+    b[0] = static_cast<unsigned char>(word);
+    b[1] = static_cast<unsigned char>(word >> 8);
+    b[2] = static_cast<unsigned char>(word >> 16);
+    b[3] = static_cast<unsigned char>(word >> 24);
+    b[4] = static_cast<unsigned char>(word >> 32);
+    b[5] = static_cast<unsigned char>(word >> 40);
+    b[6] = static_cast<unsigned char>(word >> 48);
+    b[7] = static_cast<unsigned char>(word >> 56);
+}
+
+// Bit 7 of every byte of `word` that equals `c`, exactly: no carry reaches the next byte.
+inline uint64_t bytesEqual(uint64_t word, unsigned char c)
+{
+    const uint64_t diff = word ^ (kEachByte * c);
+    return ~(((diff & kLow7) + kLow7) | diff | kLow7);
+}
+
+// The byte index of the lowest marked byte (bit 8k + 7 set): multiplying by the bit spreads k
+// into the top byte.
+inline unsigned lowestMarkedByte(uint64_t marks)
+{
+    return static_cast<unsigned>((((marks & (~marks + 1)) >> 7) * 0x0001020304050607ull) >> 56);
+}
+
+struct PlainTable {
+    unsigned char of[256];
+};
+
+constexpr PlainTable makePlainTable()
+{
+    PlainTable table{};
+    table.of['a'] = '/';
+    table.of['b'] = '+';
+    table.of['c'] = '=';
+    return table;
+}
+
+// The plain character of each code, 0 for any other byte.
+constexpr PlainTable kPlain = makePlainTable();
+
+// How eight characters fold around an escape at byte k (0 to 6) whose code is byte k + 1:
+// the bytes below k stay, byte k becomes the plain character, the bytes above k + 1 move down.
+// Row 7 stands for "no escape": everything stays.
+struct Fold {
+    uint64_t keep;      // bytes that stay where they are
+    uint64_t plainAt;   // byte k
+    uint64_t movedDown; // bytes k + 1 to 6, taken from one byte higher
+    unsigned width;     // characters the eight become
+};
+
+constexpr uint64_t lowBytes(unsigned count)
+{
+    return count >= 8 ? ~uint64_t(0) : (uint64_t(1) << (8 * count)) - 1;
+}
+
+constexpr Fold makeFold(unsigned k)
+{
+    if (k == 7)
+        return {~uint64_t(0), 0, 0, 8};
+    return {lowBytes(k), lowBytes(k + 1) & ~lowBytes(k), lowBytes(7) & ~lowBytes(k + 1), 7};
+}
+
+constexpr Fold kFolds[8] = {makeFold(0), makeFold(1), makeFold(2), makeFold(3),
+                            makeFold(4), makeFold(5), makeFold(6), makeFold(7)};
+
+// One escape starting at `read`, if there is one there ("_" and a code); else the "_" stays.
+inline void unescapeOne(char* s, size_t size, size_t& read, size_t& write)
+{
+    const char plain = (s[read] == '_' && read + 1 < size) ? kPlain.of[static_cast<unsigned char>(s[read + 1])] : 0;
+    s[write++] = plain ? plain : s[read];
+    read += plain ? 2 : 1;
+}
+
+// In place (the text only shrinks, so writing never overtakes reading), eight characters per
+// step without a branch when they hold at most one "_", in bytes 0 to 6 and followed by a code;
+// anything else (rare in escaped Base64) goes one character at a time.
+void unescapeForUrl(std::string& text)
+{
+    char* s = &text[0];
+    const size_t size = text.size();
+    size_t read = 0;
+    size_t write = 0;
+    while (read + 8 <= size)
+    {
+        const uint64_t word = load8(s + read);
+        const uint64_t marks = bytesEqual(word, '_');
+        // With no mark, the stand-in mark on byte 7 picks the "no escape" row.
+        const unsigned at = lowestMarkedByte(marks | (uint64_t(1) << 63));
+        const uint64_t plain = kPlain.of[(word >> ((8 * at + 8) & 63)) & 0xFF];
+        if ((marks & (marks - 1)) | (marks >> 63) | ((marks != 0) & (plain == 0)))
+        {
+            const size_t end = read + 8;
+            while (read < end)
+                unescapeOne(s, size, read, write);
+            continue;
+        }
+        const Fold& fold = kFolds[at];
+        store8(s + write, (word & fold.keep) | ((plain << ((8 * at) & 63)) & fold.plainAt) |
+                              ((word >> 8) & fold.movedDown));
+        write += fold.width;
+        read += 8;
+    }
+    while (read < size)
+        unescapeOne(s, size, read, write);
+    text.resize(write);
+}
+
 } // namespace
 
 void AppHepler::replaceAll(std::string& text, const std::string& pattern, const std::string& replacement)
 {
     if (pattern.empty())
         return;
-    size_t position = 0;
-    while ((position = text.find(pattern, position)) != std::string::npos)
+    size_t position = text.find(pattern);
+    if (position == std::string::npos)
+        return;
+    // Built anew rather than replaced in place, which would move the rest of the text each time.
+    std::string out;
+    out.reserve(text.size());
+    size_t from = 0;
+    for (; position != std::string::npos; position = text.find(pattern, from))
     {
-        text.replace(position, pattern.size(), replacement);
-        position += replacement.size();
+        out.append(text, from, position - from);
+        out += replacement;
+        from = position + pattern.size();
     }
+    out.append(text, from, std::string::npos);
+    text.swap(out);
 }
 
 std::string AppHepler::base_encode(std::string text, bool escape)
 {
-    std::string encoded = base64_encode(reinterpret_cast<const unsigned char*>(text.data()),
-                                        static_cast<unsigned int>(text.size()));
     if (escape)
-    {
-        replaceAll(encoded, "/", "_a");
-        replaceAll(encoded, "+", "_b");
-        replaceAll(encoded, "=", "_c");
-    }
-    return encoded;
+        return encodeEscaped(text);
+    return base64_encode(reinterpret_cast<const unsigned char*>(text.data()), static_cast<unsigned int>(text.size()));
 }
 
 std::string AppHepler::base_decode(std::string text, bool escape)
 {
     if (escape)
-    {
-        replaceAll(text, "_a", "/");
-        replaceAll(text, "_b", "+");
-        replaceAll(text, "_c", "=");
-    }
+        unescapeForUrl(text);
     return base64_decode(text);
 }
 
