@@ -62,6 +62,7 @@ int Application::run()
         win32::pumpMessages();
         director->mainLoop();
         if (glview->windowShouldClose()) break;  // no frame's sleep after the last frame
+        if (director->isEnding()) continue;      // nor before the frame that ends the director
 
         const auto interval = std::chrono::duration<double>(_animationInterval > 0.0f ? _animationInterval : 0.0f);
         nextFrame += std::chrono::duration_cast<std::chrono::steady_clock::duration>(interval);
