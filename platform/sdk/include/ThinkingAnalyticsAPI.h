@@ -105,28 +105,35 @@ private:
     std::string _firstCheckId;
 };
 
-class UpdatableEvent : public TDEvent {
+// An event that a later one with the same id updates or overwrites.
+class TDIdentifiedEvent : public TDEvent {
 public:
-    UpdatableEvent(std::string eventName, const TDJSONObject& properties, std::string eventId)
+    const std::string& getEventId() const { return _eventId; }
+
+protected:
+    TDIdentifiedEvent(std::string eventName, const TDJSONObject& properties, std::string eventId)
         : TDEvent(std::move(eventName), properties), _eventId(std::move(eventId))
     {
     }
-    const std::string& getEventId() const { return _eventId; }
 
 private:
     std::string _eventId;
 };
 
-class OverwritableEvent : public TDEvent {
+class UpdatableEvent : public TDIdentifiedEvent {
 public:
-    OverwritableEvent(std::string eventName, const TDJSONObject& properties, std::string eventId)
-        : TDEvent(std::move(eventName), properties), _eventId(std::move(eventId))
+    UpdatableEvent(std::string eventName, const TDJSONObject& properties, std::string eventId)
+        : TDIdentifiedEvent(std::move(eventName), properties, std::move(eventId))
     {
     }
-    const std::string& getEventId() const { return _eventId; }
+};
 
-private:
-    std::string _eventId;
+class OverwritableEvent : public TDIdentifiedEvent {
+public:
+    OverwritableEvent(std::string eventName, const TDJSONObject& properties, std::string eventId)
+        : TDIdentifiedEvent(std::move(eventName), properties, std::move(eventId))
+    {
+    }
 };
 
 // The trailing string of most operations names the SDK instance (empty: the default one).

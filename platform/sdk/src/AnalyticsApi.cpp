@@ -137,19 +137,24 @@ void AnalyticsApi::track(FirstEvent* event, const std::string& appId)
     unsupported("track", {"FirstEvent", owned->getEventName(), owned->getFirstCheckId(), appId}, &owned->getProperties());
 }
 
+namespace {
+
+void trackIdentified(const char* kind, std::unique_ptr<TDIdentifiedEvent> event, const std::string& appId)
+{
+    if (!event) return unsupported("track", {kind, appId});
+    unsupported("track", {kind, event->getEventName(), event->getEventId(), appId}, &event->getProperties());
+}
+
+}  // namespace
+
 void AnalyticsApi::track(UpdatableEvent* event, const std::string& appId)
 {
-    std::unique_ptr<UpdatableEvent> owned(event);
-    if (!owned) return unsupported("track", {"UpdatableEvent", appId});
-    unsupported("track", {"UpdatableEvent", owned->getEventName(), owned->getEventId(), appId}, &owned->getProperties());
+    trackIdentified("UpdatableEvent", std::unique_ptr<TDIdentifiedEvent>(event), appId);
 }
 
 void AnalyticsApi::track(OverwritableEvent* event, const std::string& appId)
 {
-    std::unique_ptr<OverwritableEvent> owned(event);
-    if (!owned) return unsupported("track", {"OverwritableEvent", appId});
-    unsupported("track", {"OverwritableEvent", owned->getEventName(), owned->getEventId(), appId},
-                &owned->getProperties());
+    trackIdentified("OverwritableEvent", std::unique_ptr<TDIdentifiedEvent>(event), appId);
 }
 
 void AnalyticsApi::user_add(const TDJSONObject& properties, const std::string& appId)
