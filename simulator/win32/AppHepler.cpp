@@ -131,11 +131,15 @@ inline uint64_t bytesEqual(uint64_t word, unsigned char c)
     return ~(((diff & kLow7) + kLow7) | diff | kLow7);
 }
 
-// The byte index of the lowest marked byte (bit 8k + 7 set): multiplying by the bit spreads k
-// into the top byte.
+// The byte index of the lowest marked byte (bit 8k + 7 set; `marks` not 0).
 inline unsigned lowestMarkedByte(uint64_t marks)
 {
+#if defined(__GNUC__)
+    return static_cast<unsigned>(__builtin_ctzll(marks)) / 8;
+#else
+    // Multiplying by the lowest bit spreads k into the top byte.
     return static_cast<unsigned>((((marks & (~marks + 1)) >> 7) * 0x0001020304050607ull) >> 56);
+#endif
 }
 
 struct PlainTable {
