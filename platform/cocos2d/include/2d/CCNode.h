@@ -9,7 +9,8 @@ NS_CC_BEGIN
 class Scheduler;
 
 // A scene-graph node. Children are retained; visit() draws at once with GL in the node's own
-// coordinate space (origin at position - anchor * content size, in the parent's space).
+// coordinate space: a node point p lands at position + scale * (p - anchor * content size) in the
+// parent's space.
 class Node : public Ref {
 public:
     static const int INVALID_TAG = -1;
@@ -49,10 +50,18 @@ public:
     virtual const Size& getContentSize() const { return _contentSize; }
     virtual void setAnchorPoint(const Vec2& anchorPoint) { _anchorPoint = anchorPoint; }
     virtual const Vec2& getAnchorPoint() const { return _anchorPoint; }
+    // Scales about the anchor point; a negative factor mirrors the node and its children.
+    virtual void setScale(float scale) { _scaleX = _scaleY = scale; }
+    virtual void setScale(float scaleX, float scaleY) { _scaleX = scaleX; _scaleY = scaleY; }
+    virtual void setScaleX(float scaleX) { _scaleX = scaleX; }
+    virtual void setScaleY(float scaleY) { _scaleY = scaleY; }
+    virtual float getScaleX() const { return _scaleX; }
+    virtual float getScaleY() const { return _scaleY; }
+    virtual float getScale() const { return _scaleX; }
     virtual void setVisible(bool visible) { _visible = visible; }
     virtual bool isVisible() const { return _visible; }
 
-    // The node's bottom-left corner in the running scene's (world) coordinates.
+    // A point of the node's own space in the running scene's (world) coordinates.
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
 
     virtual void visit();
@@ -91,6 +100,8 @@ protected:
     Vec2 _position;
     Size _contentSize;
     Vec2 _anchorPoint;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
     bool _visible = true;
     bool _running = false;
     bool _reorderChildDirty = false;

@@ -136,8 +136,8 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
 {
     Vec2 p = nodePoint;
     for (const Node* n = this; n; n = n->_parent) {
-        p += n->_position;
         p -= Vec2(n->_anchorPoint.x * n->_contentSize.width, n->_anchorPoint.y * n->_contentSize.height);
+        p = n->_position + Vec2(p.x * n->_scaleX, p.y * n->_scaleY);
     }
     return p;
 }
@@ -147,8 +147,9 @@ void Node::visit()
     if (!_visible) return;
     sortChildren();
     glPushMatrix();
-    glTranslatef(_position.x - _anchorPoint.x * _contentSize.width,
-                 _position.y - _anchorPoint.y * _contentSize.height, 0.0f);
+    glTranslatef(_position.x, _position.y, 0.0f);
+    glScalef(_scaleX, _scaleY, 1.0f);
+    glTranslatef(-_anchorPoint.x * _contentSize.width, -_anchorPoint.y * _contentSize.height, 0.0f);
     // Children below zero draw first, then this node, then the rest.
     ssize_t i = 0;
     const ssize_t count = _children.size();
