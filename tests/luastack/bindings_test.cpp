@@ -85,7 +85,7 @@ TEST_F(BindingsTest, NodesScenesAndTheDirector)
         const auto& vertices = box->getTriangleVertices();
         ASSERT_EQ(vertices.size(), 6u);  // one rectangle, two triangles
         EXPECT_EQ(vertices[2].position, cocos2d::Vec2(10, 20));
-        EXPECT_EQ(vertices[0].color, cocos2d::Color4F(1, 0, 0, 1));
+        EXPECT_EQ(vertices[0].color, cocos2d::Color4B(255, 0, 0, 255));
     }
 }
 

@@ -83,7 +83,7 @@ TEST_F(QrNodeTest, DrawsBlackModulesOnWhiteInColumnOrderInsideAWhiteQuietZone)
     const int n = expected.symbolSize;
     const auto& vertices = drawingOf(node)->getTriangleVertices();
     ASSERT_EQ(vertices.size(), size_t(6 * (n * n + 4)));
-    const Color4F black(0, 0, 0, 1), white(1, 1, 1, 1);
+    const Color4B black(0, 0, 0, 255), white(255, 255, 255, 255);
     for (int x = 0; x < n; ++x) {
         for (int y = 0; y < n; ++y) {
             const size_t first = size_t(6 * (x * n + y));

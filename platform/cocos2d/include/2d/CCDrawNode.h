@@ -16,9 +16,10 @@ public:
     void clear();
     void draw() override;
 
+    // A colour as bytes, as the engine's own vertex formats keep it.
     struct Vertex {
         Vec2 position;
-        Color4F color;
+        Color4B color;
     };
     // Three per triangle, in drawing order.
     const std::vector<Vertex>& getTriangleVertices() const { return _vertices; }

@@ -8,9 +8,13 @@ namespace cocos2d {
 
 void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color)
 {
-    const Vec2 corners[4] = {origin, Vec2(destination.x, origin.y), destination, Vec2(origin.x, destination.y)};
+    const Vec2 corner1(destination.x, origin.y);
+    const Vec2 corner3(origin.x, destination.y);
+    const Color4B bytes(color);
     // A fan over the four corners: (0, 1, 2) and (0, 2, 3).
-    for (int i : {0, 1, 2, 0, 2, 3}) _vertices.push_back(Vertex{corners[i], color});
+    const Vertex triangles[6] = {{origin, bytes}, {corner1, bytes}, {destination, bytes},
+                                 {origin, bytes}, {destination, bytes}, {corner3, bytes}};
+    _vertices.insert(_vertices.end(), triangles, triangles + 6);
 }
 
 void DrawNode::clear() { _vertices.clear(); }
@@ -26,7 +30,7 @@ void DrawNode::draw()
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glVertexPointer(2, GL_FLOAT, sizeof(Vertex), &_vertices[0].position.x);
-    glColorPointer(4, GL_FLOAT, sizeof(Vertex), &_vertices[0].color.r);
+    glColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &_vertices[0].color.r);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(_vertices.size()));
     glPopClientAttrib();
     glPopAttrib();

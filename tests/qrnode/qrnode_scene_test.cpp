@@ -1,0 +1,81 @@
+// A QR node in the running scene of the real program: the window's screenshot shows the code
+// the right way up, and zbarimg reads it there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "QrEncoder.h"
+#include "host_fixture.h"
+#include "qr_images.h"
+#include "qr_oracles.h"
+#include "x_window.h"
+
+namespace {
+
+const int kTimeoutMs = 30000;
+const char kText[] = "https://stonewake.example/scene?id=42";
+
+}  // namespace
+
+TEST(QrNodeSceneTest, TheRunningSceneShowsTheCodeInTheWindow)
+{
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    swtest::ProjectFiles files;
+    files.configJson = R"({"init_cfg":{"isLandscape":true,"width":480,"height":320}})";
+    // White behind the node, so that a reader finds quiet space around the code's one-module zone.
+    files.mainLua = std::string("local text = '") + kText + "'\n" + R"lua(
+        local director = cc.Director:getInstance()
+        local size = director:getWinSize()
+        local scene = cc.Scene:create()
+        local backdrop = cc.DrawNode:create()
+        backdrop:drawSolidRect({x = 0, y = 0}, {x = size.width, y = size.height}, {r = 1, g = 1, b = 1, a = 1})
+        scene:addChild(backdrop)
+        local qr = cc.QrNode:createQrNode(text, 230)
+        qr:setPosition(size.width / 2, size.height / 2)
+        scene:addChild(qr)
+        director:runWithScene(scene)
+        local frames = 0
+        director:getScheduler():scheduleScriptFunc(function()
+            frames = frames + 1
+            if frames == 5 then print('qr on screen') end
+        end, 0, false)
+    )lua";
+    swtest::TestProject project(files);
+    swtest::ChildProcess game(swtest::programOptions({project.dir()}));
+    ASSERT_TRUE(game.waitForOutput("qr on screen", kTimeoutMs)) << game.output();
+
+    swtest::XSession x;
+    ASSERT_TRUE(x.connected());
+    const auto window = x.findWindow("Stonewake", kTimeoutMs);
+    ASSERT_TRUE(window) << game.output();
+    const std::string shot = project.dir() + "/shot.png";
+    std::string importOutput;
+    ASSERT_EQ(swtest::runToEnd({{"/usr/bin/import", "-window", std::to_string(*window), shot}, {}, "", ""},
+                               kTimeoutMs, &importOutput),
+              0)
+        << importOutput;
+    game.kill();
+
+    EXPECT_EQ(qrtest::zbarDecode(shot), kText);
+
+    // Every module's centre, read top-down: the symbol's row 0 is at the top.
+    qrnodetest::RgbaImage image;
+    ASSERT_TRUE(qrnodetest::readPng(shot, &image));
+    ASSERT_EQ(image.width, 480);
+    ASSERT_EQ(image.height, 320);
+    QrEncoder expected;
+    ASSERT_TRUE(expected.encodeData(0, 0, true, -1, kText, 0));
+    const int n = expected.symbolSize;
+    const double module = 230.0 / (n + 2);
+    const double left = 240 - 115, top = 160 - 115;
+    int wrong = 0;
+    for (int mx = 0; mx < n; ++mx) {
+        for (int my = 0; my < n; ++my) {
+            const uint8_t* p = image.at(static_cast<int>(left + (mx + 1.5) * module), static_cast<int>(top + (my + 1.5) * module));
+            const bool dark = p[0] < 128;
+            wrong += dark != (expected.modules[mx][my] == 1);
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
