@@ -1,24 +1,19 @@
 #pragma once
-// PNG files as RGBA pixels (libpng), for looking at what a QR node drew.
+// What a reader needs around a QR node's image: its own quiet zone is one module wide.
 
 #include <cstdint>
-#include <string>
-#include <vector>
+
+#include "png_file.h"
 
 namespace qrnodetest {
 
-struct RgbaImage {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> pixels;  // rows from the top, 4 bytes a pixel
+// The pixel at (x, y), rows counted from the top.
+inline const uint8_t* pixelAt(const swtest::Pixels& image, int x, int y)
+{
+    return &image.data[(static_cast<size_t>(y) * image.width + x) * image.channels];
+}
 
-    const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
-};
-
-bool readPng(const std::string& path, RgbaImage* image);
-
-// The image laid over white with a white margin around it, as an RGB PNG: what a reader needs
-// around a symbol whose own quiet zone is one module wide.
-bool writeOnWhite(const RgbaImage& image, int margin, const std::string& path);
+// The image (RGB or RGBA) laid over white with a white margin around it, as RGB.
+swtest::Pixels onWhite(const swtest::Pixels& image, int margin);
 
 }  // namespace qrnodetest

@@ -9,6 +9,7 @@
 #include "QrEncoder.h"
 #include "QrNode.h"
 #include "lua_test_support.h"
+#include "png_file.h"
 #include "qr_images.h"
 #include "qr_oracles.h"
 #include "temp_dir.h"
@@ -35,9 +36,16 @@ protected:
     void TearDown() override
     {
         if (view == nullptr) return;
+        EXPECT_EQ(run("if node then node:release() end"), "");
         cocos2d::Director::getInstance()->end();
         cocos2d::Director::getInstance()->mainLoop();
         LuaEngineTest::TearDown();
+    }
+
+    // The global `node`, kept through the frames that drain the autorelease pool.
+    std::string createNode(const std::string& arguments)
+    {
+        return run("if node then node:release() end  node = cc.QrNode:createQrNode(" + arguments + ")  node:retain()");
     }
 
     // Frames until the Lua function has run (at most `maxFrames`); the number of frames it took.
@@ -66,7 +74,7 @@ protected:
 
 // How many module centres of the saved image disagree with the symbol. The drawing fills
 // `drawn` pixels from the image's bottom left corner, the symbol's row 0 at its top.
-int wrongModules(const qrnodetest::RgbaImage& image, const QrEncoder& symbol, double drawn)
+int wrongModules(const swtest::Pixels& image, const QrEncoder& symbol, double drawn)
 {
     const int n = symbol.symbolSize;
     const double module = drawn / (n + 2);
@@ -74,7 +82,8 @@ int wrongModules(const qrnodetest::RgbaImage& image, const QrEncoder& symbol, do
     int wrong = 0;
     for (int x = 0; x < n; ++x) {
         for (int y = 0; y < n; ++y) {
-            const uint8_t* p = image.at(static_cast<int>((x + 1.5) * module), static_cast<int>(top + (y + 1.5) * module));
+            const uint8_t* p = qrnodetest::pixelAt(image, static_cast<int>((x + 1.5) * module),
+                                                   static_cast<int>(top + (y + 1.5) * module));
             const bool dark = p[0] < 128 && p[3] == 255;
             wrong += dark != (symbol.modules[x][y] == 1);
         }
@@ -88,20 +97,20 @@ TEST_F(QrNodeSaveTest, SavesThePngOnALaterFrameAndHandsItsPathToTheFunctionOnce)
 {
     struct SaveCase {
         const char* name;
+        const char* text;
         int size, pointSize;
         float contentSize;  // 0: as created
         int imageSize;
     };
     const SaveCase cases[] = {
-        {"binding defaults", 200, 5, 0, 200},
-        {"size 256: content 255.99998", 256, 5, 0, 255},
-        {"content larger than the drawing", 200, 4, 260, 260},
+        {"binding defaults", kText, 200, 5, 0, 200},
+        {"version 1, size 256: content 255.99998", "hello", 256, 5, 0, 255},
+        {"content larger than the drawing", kText, 200, 4, 260, 260},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(run("calls = 0  saved = nil  node = cc.QrNode:createQrNode('" + std::string(kText) + "', " +
-                      std::to_string(c.size) + ", " + std::to_string(c.pointSize) + ")"),
-                  "");
+        ASSERT_EQ(run("calls = 0  saved = nil"), "");
+        ASSERT_EQ(createNode("'" + std::string(c.text) + "', " + std::to_string(c.size) + ", " + std::to_string(c.pointSize)), "");
         if (c.contentSize > 0) {
             ASSERT_EQ(run("node:setContentSize({width = " + std::to_string(c.contentSize) +
                           ", height = " + std::to_string(c.contentSize) + "})"),
@@ -113,30 +122,29 @@ TEST_F(QrNodeSaveTest, SavesThePngOnALaterFrameAndHandsItsPathToTheFunctionOnce)
         EXPECT_EQ(globalNumber("calls"), 0) << "the save is written on a later frame";
         EXPECT_GT(framesUntilSaved(), 0);
         EXPECT_EQ(globalString("saved"), writable + name);
-        EXPECT_EQ(framesUntilSaved(3), 0) << "called once";
-        EXPECT_EQ(globalNumber("calls"), 1);
+        for (int frame = 0; frame < 3; ++frame) cocos2d::Director::getInstance()->mainLoop();
+        EXPECT_EQ(globalNumber("calls"), 1) << "called once";
         EXPECT_TRUE(functionReleased());
 
-        qrnodetest::RgbaImage image;
-        ASSERT_TRUE(qrnodetest::readPng(writable + name, &image));
+        const auto read = swtest::decodePngFile(writable + name);
+        ASSERT_TRUE(read);
+        const swtest::Pixels& image = *read;
         EXPECT_EQ(image.width, c.imageSize);
         EXPECT_EQ(image.height, c.imageSize);
         QrEncoder symbol;
-        ASSERT_TRUE(symbol.encodeData(0, 0, true, -1, kText, 0));
+        ASSERT_TRUE(symbol.encodeData(0, 0, true, -1, c.text, 0));
         EXPECT_EQ(wrongModules(image, symbol, c.size), 0);
         if (c.contentSize > c.size) {
-            EXPECT_EQ(image.at(image.width - 1, 0)[3], 0) << "beyond the drawing: transparent";
-            EXPECT_EQ(image.at(0, image.height - 1)[3], 255) << "the drawing's own corner: opaque white";
+            EXPECT_EQ(qrnodetest::pixelAt(image, image.width - 1, 0)[3], 0) << "beyond the drawing: transparent";
+            EXPECT_EQ(qrnodetest::pixelAt(image, 0, image.height - 1)[3], 255) << "the drawing's corner: opaque";
         }
-        const std::string padded = folder.path() + "/padded.png";
-        ASSERT_TRUE(qrnodetest::writeOnWhite(image, 40, padded));
-        EXPECT_EQ(qrtest::zbarDecode(padded), kText);
+        EXPECT_EQ(qrtest::zbarDecode(folder.write("padded.png", swtest::encodePng(qrnodetest::onWhite(image, 40)))), c.text);
     }
 }
 
 TEST_F(QrNodeSaveTest, LogsWhenTheFunctionReturnsTrueOrANonZeroNumber)
 {
-    ASSERT_EQ(run("node = cc.QrNode:createQrNode('hello')"), "");
+    ASSERT_EQ(createNode("'hello'"), "");
     const struct {
         const char* returns;
         bool logged;
@@ -156,7 +164,7 @@ TEST_F(QrNodeSaveTest, LogsWhenTheFunctionReturnsTrueOrANonZeroNumber)
 
 TEST_F(QrNodeSaveTest, RefusesNamesOutsideTheWritableFolderAndSizesUnderAPixel)
 {
-    ASSERT_EQ(run("node = cc.QrNode:createQrNode('hello')"), "");
+    ASSERT_EQ(createNode("'hello'"), "");
     const std::string outside = folder.path() + "/outside.png";
     const std::string refused[] = {
         outside, "../outside.png", "sub/../../outside.png", "..", "sub\\\\..\\\\..\\\\outside.png",

@@ -7,6 +7,7 @@
 
 #include "QrEncoder.h"
 #include "host_fixture.h"
+#include "png_file.h"
 #include "qr_images.h"
 #include "qr_oracles.h"
 #include "x_window.h"
@@ -49,21 +50,19 @@ TEST(QrNodeSceneTest, TheRunningSceneShowsTheCodeInTheWindow)
     ASSERT_TRUE(x.connected());
     const auto window = x.findWindow("Stonewake", kTimeoutMs);
     ASSERT_TRUE(window) << game.output();
-    const std::string shot = project.dir() + "/shot.png";
-    std::string importOutput;
-    ASSERT_EQ(swtest::runToEnd({{"/usr/bin/import", "-window", std::to_string(*window), shot}, {}, "", ""},
-                               kTimeoutMs, &importOutput),
-              0)
-        << importOutput;
+    const auto shot = x.capture(*window);
     game.kill();
-
-    EXPECT_EQ(qrtest::zbarDecode(shot), kText);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width, 480);
+    ASSERT_EQ(shot->height, 320);
+    swtest::Pixels image;
+    image.width = shot->width;
+    image.height = shot->height;
+    image.channels = 3;
+    image.data = shot->rgb;
+    EXPECT_EQ(qrtest::zbarDecode(project.write("shot.png", swtest::encodePng(image))), kText);
 
     // Every module's centre, read top-down: the symbol's row 0 is at the top.
-    qrnodetest::RgbaImage image;
-    ASSERT_TRUE(qrnodetest::readPng(shot, &image));
-    ASSERT_EQ(image.width, 480);
-    ASSERT_EQ(image.height, 320);
     QrEncoder expected;
     ASSERT_TRUE(expected.encodeData(0, 0, true, -1, kText, 0));
     const int n = expected.symbolSize;
@@ -72,9 +71,9 @@ TEST(QrNodeSceneTest, TheRunningSceneShowsTheCodeInTheWindow)
     int wrong = 0;
     for (int mx = 0; mx < n; ++mx) {
         for (int my = 0; my < n; ++my) {
-            const uint8_t* p = image.at(static_cast<int>(left + (mx + 1.5) * module), static_cast<int>(top + (my + 1.5) * module));
-            const bool dark = p[0] < 128;
-            wrong += dark != (expected.modules[mx][my] == 1);
+            const uint8_t* p = qrnodetest::pixelAt(image, static_cast<int>(left + (mx + 1.5) * module),
+                                                   static_cast<int>(top + (my + 1.5) * module));
+            wrong += (p[0] < 128) != (expected.modules[mx][my] == 1);
         }
     }
     EXPECT_EQ(wrong, 0);

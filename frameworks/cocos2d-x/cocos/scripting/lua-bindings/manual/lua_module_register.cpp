@@ -9,6 +9,7 @@ extern "C" {
 
 #include "LuaEngineModules.h"
 #include "ccluastack/LuaRegistrations.h"
+#include "lua_qrnode.h"
 
 using cocos2d::LuaRegistration;
 
@@ -59,7 +60,7 @@ int lua_module_register(lua_State* L)
         {"register_spine_module", register_spine_module},
         {"register_cocos3d_module", register_cocos3d_module},
         {"register_audioengine_module", register_audioengine_module},
-        // {"register_qrnode_module", register_qrnode_module},  -- cc.QrNode, when it exists
+        {"register_qrnode_module", register_qrnode_module},
         {"register_navmesh_module", register_navmesh_module},
     };
     cocos2d::runLuaRegistrations(L, kModules);
