@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "CCLuaEngine.h"
 #include "QrNode.h"
-#include "base/CCAutoreleasePool.h"
+#include "cocos2d.h"
+#include "tolua_fix.h"
 
 namespace {
 
@@ -79,7 +81,54 @@ void BM_Libqrencode_EncodeAndWritePng(benchmark::State& state)
     std::remove(path.c_str());
 }
 
+// A window for the GL context and the frames that run the deferred save, and the Lua engine
+// whose function receives the path.
+bool openWindow()
+{
+    static bool opened = [] {
+        auto* view = cocos2d::GLViewImpl::createWithRect("qrnode bench", cocos2d::Rect(0, 0, 64, 64), 1.0f, false);
+        if (view == nullptr) return false;
+        cocos2d::Director::getInstance()->setOpenGLView(view);
+        cocos2d::FileUtils::getInstance()->setWritablePath("/tmp/qrnode_bench/");
+        return true;
+    }();
+    return opened;
+}
+
+void BM_QrNode_CreateAndSave(benchmark::State& state)
+{
+    if (!openWindow()) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    cocos2d::LuaStack* stack = cocos2d::LuaEngine::getInstance()->getLuaStack();
+    lua_State* L = stack->getLuaState();
+    luaL_dostring(L, "saves = 0  onSaved = function(path) saves = saves + 1 end");
+    int frames = 0;
+    for (auto _ : state) {
+        QrNode* node = QrNode::createQrNode(kUrl, kSize, kPointSize, 0, 0, true, -1);
+        lua_getglobal(L, "onSaved");
+        const int handler = toluafix_ref_function(L, lua_gettop(L), 0);
+        lua_pop(L, 1);
+        lua_getglobal(L, "saves");
+        const int before = static_cast<int>(lua_tointeger(L, -1));
+        lua_pop(L, 1);
+        if (node == nullptr || !node->saveQrToFile("qrnode_bench.png", handler)) {
+            state.SkipWithError("no save");
+            break;
+        }
+        for (int saves = before; saves == before; ++frames) {
+            cocos2d::Director::getInstance()->mainLoop();
+            lua_getglobal(L, "saves");
+            saves = static_cast<int>(lua_tointeger(L, -1));
+            lua_pop(L, 1);
+        }
+    }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
+}
+
 BENCHMARK(BM_QrNode_Create)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QrNode_CreateAndSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Libqrencode_Encode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Libqrencode_EncodeAndWritePng)->Unit(benchmark::kMicrosecond);
 
