@@ -162,7 +162,7 @@ TEST_F(QrNodeSaveTest, LogsWhenTheFunctionReturnsTrueOrANonZeroNumber)
     }
 }
 
-TEST_F(QrNodeSaveTest, RefusesNamesOutsideTheWritableFolderAndSizesUnderAPixel)
+TEST_F(QrNodeSaveTest, RefusesNamesOutsideTheWritableFolderAndSizesNoTextureCanHave)
 {
     ASSERT_EQ(createNode("'hello'"), "");
     const std::string outside = folder.path() + "/outside.png";
@@ -175,10 +175,13 @@ TEST_F(QrNodeSaveTest, RefusesNamesOutsideTheWritableFolderAndSizesUnderAPixel)
         EXPECT_EQ(run("assert(started == false)"), "");
         EXPECT_TRUE(functionReleased());
     }
-    ASSERT_EQ(run("node:setContentSize({width = 0.5, height = 200})"), "");
-    ASSERT_EQ(save("tiny.png"), "");
-    EXPECT_EQ(run("assert(started == false)"), "");
-    EXPECT_TRUE(functionReleased());
+    for (const char* size : {"width = 0.5, height = 200", "width = 200, height = 0 / 0", "width = 1e30, height = 200"}) {
+        SCOPED_TRACE(size);
+        ASSERT_EQ(run(std::string("node:setContentSize({") + size + "})"), "");
+        ASSERT_EQ(save("tiny.png"), "");
+        EXPECT_EQ(run("assert(started == false)"), "");
+        EXPECT_TRUE(functionReleased());
+    }
 
     EXPECT_EQ(framesUntilSaved(3), 0);
     EXPECT_FALSE(cocos2d::FileUtils::getInstance()->isFileExist(outside));

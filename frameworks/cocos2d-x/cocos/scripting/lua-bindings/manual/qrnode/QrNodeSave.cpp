@@ -30,6 +30,12 @@ bool isNameInsideWritablePath(const std::string& filename)
     return true;
 }
 
+// A content edge in whole pixels; 0 for what is under one pixel, not a number, or past an int.
+int pixelEdge(float edge)
+{
+    return edge >= 1.0f && edge < 2147483648.0f ? static_cast<int>(edge) : 0;
+}
+
 void releaseHandler(int handler)
 {
     if (handler != 0) LuaEngine::getInstance()->removeScriptHandler(handler);
@@ -71,11 +77,11 @@ bool QrNode::saveQrToFile(const std::string& filename, const int& handler)
         return false;
     }
     holder->addChild(drawing);
-    drawing->setPosition(0.0f, static_cast<float>(_drawSize));
+    drawing->setPositionY(static_cast<float>(_drawSize));
     holder->setScale(_qrScale);
 
-    const int width = static_cast<int>(size.width);
-    const int height = static_cast<int>(size.height);
+    const int width = pixelEdge(size.width);
+    const int height = pixelEdge(size.height);
     RenderTexture* renderTexture = width > 0 && height > 0 ? RenderTexture::create(width, height) : nullptr;
     if (renderTexture == nullptr) {
         releaseHandler(handler);
