@@ -2,7 +2,6 @@
 // the right way up, and zbarimg reads it there.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "QrEncoder.h"
@@ -11,6 +10,7 @@
 #include "qr_images.h"
 #include "qr_oracles.h"
 #include "x_window.h"
+#include "xvfb_server.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ const char kText[] = "https://stonewake.example/scene?id=42";
 
 TEST(QrNodeSceneTest, TheRunningSceneShowsTheCodeInTheWindow)
 {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    // A server of its own: on a shared one another test's window may cover the game's.
+    swtest::XvfbServer server(96);
+    if (!server.started()) GTEST_SKIP() << "no Xvfb to open windows on";
     swtest::ProjectFiles files;
     files.configJson = R"({"init_cfg":{"isLandscape":true,"width":480,"height":320}})";
     // White behind the node, so that a reader finds quiet space around the code's one-module zone.
@@ -43,10 +45,10 @@ TEST(QrNodeSceneTest, TheRunningSceneShowsTheCodeInTheWindow)
         end, 0, false)
     )lua";
     swtest::TestProject project(files);
-    swtest::ChildProcess game(swtest::programOptions({project.dir()}));
+    swtest::ChildProcess game(swtest::programOptions({project.dir()}, {{"DISPLAY", server.display()}}));
     ASSERT_TRUE(game.waitForOutput("qr on screen", kTimeoutMs)) << game.output();
 
-    swtest::XSession x;
+    swtest::XSession x(server.display());
     ASSERT_TRUE(x.connected());
     const auto window = x.findWindow("Stonewake", kTimeoutMs);
     ASSERT_TRUE(window) << game.output();
