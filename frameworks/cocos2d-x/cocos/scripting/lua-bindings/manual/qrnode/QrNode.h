@@ -38,7 +38,7 @@ public:
     // `filename` under the writable path; when written, the Lua function kept under `handler` gets
     // the file's full path, on the main thread, and is then let go. False (and the function let go)
     // when the save does not start: no handler, a name that is absolute or has a ".." part, or a
-    // content size under one pixel.
+    // content size that gives no texture (under one pixel, not a number, past an int).
     bool saveQrToFile(const std::string& filename, const int& handler);
 
     ~QrNode() override;
