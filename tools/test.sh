@@ -15,3 +15,11 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${SW_FORCE_XVFB:-}" ]; then
 else
   xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "${CTEST[@]}"
 fi
+
+# The file monitor and the file data hook run on the engine's loading threads: their tests again
+# under ThreadSanitizer, in a build of their own (only what those tests need is built).
+TSAN_BUILD_DIR=${TSAN_BUILD_DIR:-build/tsan}
+cmake -S . -B "$TSAN_BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DSTONEWAKE_SANITIZE=thread
+cmake --build "$TSAN_BUILD_DIR" -j"$(nproc)" --target apptools_monitor_tests lua_file_data_tests
+TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1} \
+  ctest --test-dir "$TSAN_BUILD_DIR" --output-on-failure -R '^(apptools\.FileMonitorTest|lua\.FileData)'
