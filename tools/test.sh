@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project (Debug, AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test
-# under a virtual X server. Exits non-zero when any test fails, printing the failed tests' output.
+# under a virtual X server, then the tests of the code that runs on loading threads again under
+# ThreadSanitizer. Exits non-zero when any test fails, printing the failed tests' output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build/asan}
