@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -36,6 +37,27 @@ struct ProfilerFrame {
 
 constexpr size_t kLineSize = 512;
 
+// Where a call's source and name texts live in the Lua state: a quick way back to the call's
+// record without formatting its key. Lua may reuse the memory for other texts, so a record found
+// this way is checked against the call's texts.
+struct CallSite {
+    const char* source;
+    const char* name;
+    int line;
+    bool operator==(const CallSite& other) const
+    {
+        return source == other.source && name == other.name && line == other.line;
+    }
+};
+
+struct CallSiteHash {
+    size_t operator()(const CallSite& site) const
+    {
+        const size_t h = std::hash<const void*>()(site.source) ^ (std::hash<const void*>()(site.name) * 31);
+        return h ^ (static_cast<size_t>(site.line) * 0x9E3779B97F4A7C15ull);
+    }
+};
+
 std::map<std::string, std::unique_ptr<ProfilerData>, std::less<>> profilerRecords;
 std::vector<ProfilerFrame> profilerFrames;
 bool profilerEnabled = false;
@@ -47,6 +69,7 @@ int openMeasuredCalls = 0;
 int lastEventTime = 0;
 int lastReturnDepth = -1;
 int (*profilerClock)() = nullptr;
+std::unordered_map<CallSite, ProfilerData*, CallSiteHash> callSites;
 
 bool isCFunction(const lua_Debug& ar)
 {
@@ -59,6 +82,7 @@ void luaprofiler_reset()
     profilerStartTime = 0;
     profilerFrames.clear();
     profilerRecords.clear();
+    callSites.clear();
     openMeasuredCalls = 0;
     lastEventTime = 0;
     lastReturnDepth = -1;
@@ -122,7 +146,12 @@ void luaprofiler_onCall(lua_State* L, lua_Debug* ar, int now)
         return;
     }
     lua_getinfo(L, "n", ar);
-    ProfilerData* record = findRecord(ar->short_src, ar->name ? ar->name : "NULL", ar->linedefined);
+    const char* name = ar->name ? ar->name : "NULL";
+    ProfilerData*& site = callSites[CallSite{ar->source, name, ar->linedefined}];
+    if (site == nullptr || site->line != ar->linedefined || site->name != name || site->source != ar->short_src) {
+        site = findRecord(ar->short_src, name, ar->linedefined);
+    }
+    ProfilerData* record = site;
     ++record->count;
     if (openMeasuredCalls++ == 0) profilerStartTime = now;
     profilerFrames.push_back({depth, now, record});

@@ -96,9 +96,11 @@ void RBFileMonitor::update(float /*dt*/)
 cocos2d::Data fileMonitorGetContentsHook(const std::string& path)
 {
     PendingFiles& pending = shared();
+    // Allocated before the lock is taken: the reading threads hold it only for the splice.
+    std::list<std::string> noted{path};
     {
         std::lock_guard<std::mutex> lock(pending.pendingFilesLock);
-        if (pending.monitorHandler != 0) pending.pendingFiles.push_back(path);
+        if (pending.monitorHandler != 0) pending.pendingFiles.splice(pending.pendingFiles.end(), noted);
     }
     return cocos2d::Data();
 }
