@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "HelperFunc.h"
+
 namespace {
 
 struct ProfilerData {
@@ -283,4 +285,19 @@ int luaprofiler_dump(lua_State* L)
     std::fclose(file);
     lua_pushboolean(L, 1);
     return 1;
+}
+
+int HelperFunc::enableProfiler(lua_State* L)
+{
+    return luaprofiler_enable(L);
+}
+
+int HelperFunc::isEnableProfiler(lua_State* L)
+{
+    return luaprofiler_isEnabled(L);
+}
+
+int HelperFunc::profilerDump(lua_State* L)
+{
+    return luaprofiler_dump(L);
 }
