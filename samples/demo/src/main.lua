@@ -2,6 +2,7 @@
 -- runs this entry script, and the frame loop then draws the scene every frame.
 package.path = "src/?.lua;" .. package.path
 local palette = require("palette")
+require("profiler")
 
 local director = cc.Director:getInstance()
 local size = director:getWinSize()
