@@ -34,7 +34,7 @@ public:
     void setToSetupPose();
     void updateWorldTransform();
 
-    void draw() override;
+    void draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t flags) override;
 
 protected:
     ~SkeletonRenderer() override;

@@ -3,22 +3,9 @@
 
 #include <new>
 
+#include "Autoreleased.h"
+
 namespace spine {
-
-namespace {
-
-template <class Node>
-Node* autoreleased(Node* node, bool initialised)
-{
-    if (initialised) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
-
-}  // namespace
 
 SkeletonAnimation* SkeletonAnimation::create()
 {

@@ -2,10 +2,16 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+#include <cmath>
 #include <new>
+
+#include "Autoreleased.h"
 
 #include "AttachmentVertices.h"
 #include "base/CCConsole.h"
+#include "base/CCDirector.h"
+#include "renderer/CCRenderer.h"
 #include "renderer/CCTexture2D.h"
 #include "spine/Cocos2dAttachmentLoader.h"
 
@@ -18,33 +24,23 @@ bool endsWith(const std::string& text, const std::string& suffix)
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-template <class Node>
-Node* autoreleased(Node* node, bool initialised)
-{
-    if (initialised) {
-        node->autorelease();
-        return node;
-    }
-    delete node;
-    return nullptr;
-}
-
-void setBlendMode(spBlendMode mode)
+cocos2d::BlendFunc blendFuncOf(spBlendMode mode, bool premultiplied)
 {
     switch (mode) {
     case SP_BLEND_MODE_ADDITIVE:
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        break;
+        return {static_cast<GLenum>(premultiplied ? GL_ONE : GL_SRC_ALPHA), GL_ONE};
     case SP_BLEND_MODE_MULTIPLY:
-        glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
-        break;
+        return {GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA};
     case SP_BLEND_MODE_SCREEN:
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
-        break;
+        return {GL_ONE, GL_ONE_MINUS_SRC_COLOR};
     default:
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        break;
+        return premultiplied ? cocos2d::BlendFunc::ALPHA_PREMULTIPLIED : cocos2d::BlendFunc::ALPHA_NON_PREMULTIPLIED;
     }
+}
+
+GLubyte channel(float value)
+{
+    return static_cast<GLubyte>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
 }  // namespace
@@ -147,34 +143,36 @@ void SkeletonRenderer::updateWorldTransform()
     if (_skeleton) spSkeleton_updateWorldTransform(_skeleton);
 }
 
-void SkeletonRenderer::draw()
+void SkeletonRenderer::draw(cocos2d::Renderer* renderer, const cocos2d::Mat4& transform, uint32_t /*flags*/)
 {
     if (!_skeleton) return;
-    glEnable(GL_BLEND);
-    glEnable(GL_TEXTURE_2D);
+    if (!renderer) renderer = cocos2d::Director::getInstance()->getRenderer();
+    const float nodeR = _color.r / 255.0f;
+    const float nodeG = _color.g / 255.0f;
+    const float nodeB = _color.b / 255.0f;
+    const float nodeA = _opacity / 255.0f;
     for (int i = 0; i < _skeleton->slotsCount; ++i) {
         const spSlot* slot = _skeleton->drawOrder[i];
         if (!slot->attachment || slot->attachment->type != SP_ATTACHMENT_REGION) continue;
         const auto* region = reinterpret_cast<const spRegionAttachment*>(slot->attachment);
         const auto* vertices = static_cast<const AttachmentVertices*>(region->rendererObject);
         if (!vertices || !vertices->texture) continue;
-        float world[8];
+        float world[8];  // BL, UL, UR, BR
         spRegionAttachment_computeWorldVertices(region, slot->bone, world);
-        setBlendMode(slot->data->blendMode);
-        glBindTexture(GL_TEXTURE_2D, vertices->texture->getName());
-        glColor4f(_skeleton->r * slot->r * region->r, _skeleton->g * slot->g * region->g,
-                  _skeleton->b * slot->b * region->b, _skeleton->a * slot->a * region->a);
-        glBegin(GL_QUADS);
+        const cocos2d::Color4B color(channel(nodeR * _skeleton->r * slot->r * region->r),
+                                     channel(nodeG * _skeleton->g * slot->g * region->g),
+                                     channel(nodeB * _skeleton->b * slot->b * region->b),
+                                     channel(nodeA * _skeleton->a * slot->a * region->a));
+        cocos2d::V3F_C4B_T2F_Quad quad;
+        cocos2d::V3F_C4B_T2F* corners[4] = {&quad.bl, &quad.tl, &quad.tr, &quad.br};
         for (int corner = 0; corner < 4; ++corner) {
-            glTexCoord2f(region->uvs[corner * 2], region->uvs[corner * 2 + 1]);
-            glVertex2f(world[corner * 2], world[corner * 2 + 1]);
+            corners[corner]->vertices = cocos2d::Vec3(world[corner * 2], world[corner * 2 + 1], 0.0f);
+            corners[corner]->colors = color;
+            corners[corner]->texCoords = cocos2d::Tex2F(region->uvs[corner * 2], region->uvs[corner * 2 + 1]);
         }
-        glEnd();
+        renderer->drawQuad(quad, vertices->texture,
+                           blendFuncOf(slot->data->blendMode, vertices->texture->hasPremultipliedAlpha()), transform);
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
-    glDisable(GL_TEXTURE_2D);
-    glColor4f(1, 1, 1, 1);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace spine
