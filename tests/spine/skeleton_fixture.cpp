@@ -99,11 +99,11 @@ void SkeletonFixture::TearDown()
 
 std::string SkeletonFixture::script(const std::string& code)
 {
-    // The error text reaches a global, as the game's own error handler would see it.
+    // The error text, without the position Lua puts in front, reaches a global.
     lua_pushnil(L);
     lua_setglobal(L, "__spine_test_error");
     const std::string wrapped = "local ok, err = pcall(function()\n" + code +
-                                "\nend)\nif not ok then __spine_test_error = tostring(err) end";
+                                "\nend)\nif not ok then __spine_test_error = (tostring(err):gsub('^[^\\n]-:%d+: ', '')) end";
     stack->executeString(wrapped.c_str());
     lua_getglobal(L, "__spine_test_error");
     const char* text = lua_tostring(L, -1);
@@ -116,7 +116,7 @@ std::string SkeletonFixture::protectedCall(const std::string& code)
 {
     const int top = lua_gettop(L);
     std::string error;
-    if (luaL_loadbuffer(L, code.data(), code.size(), "test") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
+    if (luaL_loadbuffer(L, code.data(), code.size(), "=test") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
         const char* message = lua_tostring(L, -1);
         error = message ? message : "(no message)";
     }

@@ -34,10 +34,10 @@ protected:
     void TearDown() override;
 
     // Runs the chunk as the game's scripts run (a Lua function called from native code); ""
-    // when it ran through, else the error text.
+    // when it ran through, else the error text without its position.
     std::string script(const std::string& code);
-    // Runs the chunk in a plain protected call, no script function running: native assertions
-    // are only logged.
+    // Runs the chunk (named "test") in a plain protected call, no script function running:
+    // native assertions are only logged.
     std::string protectedCall(const std::string& code);
 
     cocos2d::LuaEngine* engine = nullptr;
