@@ -48,11 +48,13 @@ void writeSkeleton(const std::string& dir)
         const std::string n = std::to_string(i);
         atlas += "part" + n + "\n  rotate: false\n  xy: " + std::to_string((i % 8) * 32) + ", " +
                  std::to_string((i / 8) * 32) + "\n  size: 32, 32\n  orig: 32, 32\n  offset: 0, 0\n  index: -1\n";
-        bones += ",{\"name\":\"bone" + n + "\",\"parent\":\"" + (i == 0 ? std::string("root") : "bone" + std::to_string(i - 1)) +
+        const std::string parent = i == 0 ? std::string("root") : "bone" + std::to_string(i - 1);
+        const std::string comma = i ? "," : "";
+        bones += ",{\"name\":\"bone" + n + "\",\"parent\":\"" + parent +
                  "\",\"x\":4,\"y\":2,\"rotation\":3,\"length\":10}";
-        slots += std::string(i ? "," : "") + "{\"name\":\"slot" + n + "\",\"bone\":\"bone" + n + "\",\"attachment\":\"part" + n + "\"}";
-        skin += std::string(i ? "," : "") + "\"slot" + n + "\":{\"part" + n + "\":{\"width\":32,\"height\":32,\"x\":1,\"y\":1}}";
-        timelines += std::string(i ? "," : "") + "\"bone" + n +
+        slots += comma + "{\"name\":\"slot" + n + "\",\"bone\":\"bone" + n + "\",\"attachment\":\"part" + n + "\"}";
+        skin += comma + "\"slot" + n + "\":{\"part" + n + "\":{\"width\":32,\"height\":32,\"x\":1,\"y\":1}}";
+        timelines += comma + "\"bone" + n +
                      "\":{\"rotate\":[{\"time\":0,\"angle\":0},{\"time\":0.5,\"angle\":20},{\"time\":1,\"angle\":0}],"
                      "\"translate\":[{\"time\":0,\"x\":0,\"y\":0},{\"time\":1,\"x\":3,\"y\":1}]}";
     }

@@ -14,6 +14,13 @@ using binding_test::receiverError;
 
 namespace {
 
+// A chunk and what it must give: its result, or its error text.
+struct Row {
+    const char* name;
+    std::string code;
+    std::string expected;
+};
+
 class SpBindings : public SkeletonFixture {
 protected:
     void SetUp() override
@@ -43,11 +50,7 @@ protected:
 
 TEST_F(SpBindings, ResultsAsTheScriptsSeeThem)
 {
-    const struct {
-        const char* name;
-        std::string code;
-        std::string result;
-    } cases[] = {
+    const Row cases[] = {
         {"duration", "result = sp.SkeletonAnimation:createFromCache(JSON, ATLAS, 1):getAnimationDuration('walk')",
          "1.25"},
         {"no such animation", "result = sp.SkeletonAnimation:createFromCache(JSON, ATLAS, 1):getAnimationDuration('run')",
@@ -95,7 +98,7 @@ TEST_F(SpBindings, ResultsAsTheScriptsSeeThem)
          "sp.SkeletonRenderer"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(resultOf(c.code), c.result) << c.name;
+        EXPECT_EQ(resultOf(c.code), c.expected) << c.name;
         spine::SkeletonAnimation::removeAllSkData();
     }
 }
@@ -164,11 +167,7 @@ TEST_F(SpBindings, FailureTexts)
 // behind (AddressSanitizer's leak check watches the reader, loader and atlas).
 TEST_F(SpBindings, ALoadErrorInsideAScriptIsALuaErrorAndCachesNothing)
 {
-    const struct {
-        const char* name;
-        std::string code;
-        std::string error;
-    } cases[] = {
+    const Row cases[] = {
         {"no atlas", "sp.SkeletonAnimation:addSkDataToCache(JSON, DIR .. '/none.atlas', 1)",
          "ASSERT FAILED ON LUA EXECUTE: Error reading atlas file."},
         {"no skeleton", "sp.SkeletonAnimation:createFromCache(DIR .. '/none.json', ATLAS, 1)",
@@ -177,7 +176,7 @@ TEST_F(SpBindings, ALoadErrorInsideAScriptIsALuaErrorAndCachesNothing)
          "ASSERT FAILED ON LUA EXECUTE: binary skeleton files are not supported"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(script(c.code), c.error) << c.name;
+        EXPECT_EQ(script(c.code), c.expected) << c.name;
         EXPECT_EQ(script("assert(not sp.SkeletonAnimation:isExistCache(ATLAS))"), "") << c.name;
     }
     EXPECT_EQ(script("assert(sp.SkeletonAnimation:createFromCache(JSON, ATLAS, 1):getAnimationDuration('idle') == 2)"),

@@ -63,17 +63,14 @@ const _spAttachmentLoaderVtable* vtableOf(const spAttachmentLoader* self)
 
 void _spAttachmentLoader_setError(spAttachmentLoader* self, const char* error1, const char* error2)
 {
-    FREE(self->error1);
-    FREE(self->error2);
-    self->error1 = _spStrdup(error1);
-    self->error2 = _spStrdup(error2);
+    _spReplaceText(&self->error1, error1);
+    _spReplaceText(&self->error2, error2);
 }
 
 void _spAttachmentLoader_deinit(spAttachmentLoader* self)
 {
-    FREE(self->error1);
-    FREE(self->error2);
-    self->error1 = self->error2 = nullptr;
+    _spReplaceText(&self->error1, nullptr);
+    _spReplaceText(&self->error2, nullptr);
 }
 
 void spAttachment_dispose(spAttachment* self)

@@ -46,3 +46,9 @@ char* _spStrdup(const char* text)
     std::memcpy(copy, text, length + 1);
     return copy;
 }
+
+void _spReplaceText(const char** slot, const char* text)
+{
+    FREE(*slot);
+    *slot = text ? _spStrdup(text) : nullptr;
+}

@@ -8,8 +8,7 @@ namespace {
 
 void setError(spSkeletonBinary* self, const std::string& text)
 {
-    FREE(self->error);
-    self->error = _spStrdup(text.c_str());
+    _spReplaceText(&self->error, text.c_str());
 }
 
 }  // namespace

@@ -328,7 +328,8 @@ bool Reader::readAnimation(const char* name, const Value& map)
         spTimelineType type;
     };
     // A timeline group: an object of targets, each an object of named timelines.
-    auto group = [&](const char* key, const Named* kinds, size_t count, bool (*known)(const spSkeletonData*, const char*),
+    using Known = bool (*)(const spSkeletonData*, const char*);
+    auto group = [&](const char* key, const Named* kinds, size_t count, Known known,
                      const char* missing) {
         const Value* targets = memberOf(map, key);
         if (!targets) return true;
@@ -384,7 +385,8 @@ bool Reader::readAnimation(const char* name, const Value& map)
             for (const auto& slot : skin.value.GetObject()) {
                 if (!slot.value.IsObject()) return fail("Invalid skeleton JSON: deform attachments are not an object");
                 for (const auto& attachment : slot.value.GetObject()) {
-                    if (!addTimeline(timelines, SP_TIMELINE_DEFORM, slot.name.GetString(), attachment.value)) return false;
+                    const char* target = slot.name.GetString();
+                    if (!addTimeline(timelines, SP_TIMELINE_DEFORM, target, attachment.value)) return false;
                 }
             }
         }
@@ -392,7 +394,8 @@ bool Reader::readAnimation(const char* name, const Value& map)
     };
     ok = ok && deform("deform") && deform("ffd");
     if (ok) {
-        if (const Value* events = memberOf(map, "events")) ok = addTimeline(timelines, SP_TIMELINE_EVENT, nullptr, *events);
+        const Value* events = memberOf(map, "events");
+        if (events) ok = addTimeline(timelines, SP_TIMELINE_EVENT, nullptr, *events);
     }
     for (const char* key : {"drawOrder", "draworder"}) {
         const Value* keys = ok ? memberOf(map, key) : nullptr;
@@ -402,15 +405,16 @@ bool Reader::readAnimation(const char* name, const Value& map)
     animation->timelines = arrayOf<spTimeline>(timelines.size());
     for (spTimeline* timeline : timelines) {
         animation->timelines[animation->timelinesCount++] = timeline;
-        for (int i = 0; i < timeline->framesCount; ++i) animation->duration = std::max(animation->duration, timeline->frames[i]);
+        for (int i = 0; i < timeline->framesCount; ++i) {
+            animation->duration = std::max(animation->duration, timeline->frames[i]);
+        }
     }
     return ok;
 }
 
 void setError(spSkeletonJson* self, const std::string& text)
 {
-    FREE(self->error);
-    self->error = _spStrdup(text.c_str());
+    _spReplaceText(&self->error, text.c_str());
 }
 
 }  // namespace
@@ -440,8 +444,7 @@ void spSkeletonJson_dispose(spSkeletonJson* self)
 
 spSkeletonData* spSkeletonJson_readSkeletonData(spSkeletonJson* self, const char* json)
 {
-    FREE(self->error);
-    self->error = nullptr;
+    _spReplaceText(&self->error, nullptr);
     rapidjson::Document document;
     document.Parse(json);
     if (document.HasParseError()) {

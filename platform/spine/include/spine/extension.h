@@ -30,3 +30,5 @@ void _spAtlasPage_disposeTexture(spAtlasPage* self);
 
 // A copy of text from _malloc.
 char* _spStrdup(const char* text);
+// Frees *slot and puts a copy of text (or null) there.
+void _spReplaceText(const char** slot, const char* text);

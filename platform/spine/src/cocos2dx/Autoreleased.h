@@ -1,18 +1,22 @@
 #pragma once
-// The end of every node factory: the node autoreleased when its init went well, else
-// released (a new node holds one reference).
+// The node factories: a new node, initialised by `init`, autoreleased when that went well, else
+// released (a new node holds one reference) and null.
+
+#include <new>
 
 namespace spine {
 
-template <class Node>
-Node* autoreleased(Node* node, bool initialised)
+template <class Node, class Init>
+Node* createInitialised(Init init)
 {
-    if (node && initialised) {
-        node->autorelease();
-        return node;
+    auto* node = new (std::nothrow) Node();
+    if (!node) return nullptr;
+    if (!init(node)) {
+        node->release();
+        return nullptr;
     }
-    if (node) node->release();
-    return nullptr;
+    node->autorelease();
+    return node;
 }
 
 }  // namespace spine

@@ -1,36 +1,34 @@
 // The animation node. Its skeleton-data cache lives with the program's skeleton caches.
 #include "spine/SkeletonAnimation.h"
 
-#include <new>
-
 #include "Autoreleased.h"
 
 namespace spine {
 
 SkeletonAnimation* SkeletonAnimation::create()
 {
-    auto* node = new (std::nothrow) SkeletonAnimation();
-    return autoreleased(node, node && node->init());
+    return createInitialised<SkeletonAnimation>([](SkeletonAnimation* node) { return node->init(); });
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithData(spSkeletonData* skeletonData, bool ownsSkeletonData)
 {
-    auto* node = new (std::nothrow) SkeletonAnimation();
-    if (node && skeletonData) node->initWithData(skeletonData, ownsSkeletonData);
-    return autoreleased(node, node && skeletonData);
+    return createInitialised<SkeletonAnimation>([&](SkeletonAnimation* node) {
+        node->initWithData(skeletonData, ownsSkeletonData);
+        return skeletonData != nullptr;
+    });
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithFile(const std::string& skeletonDataFile, spAtlas* atlas, float scale)
 {
-    auto* node = new (std::nothrow) SkeletonAnimation();
-    return autoreleased(node, node && node->initWithFile(skeletonDataFile, atlas, scale));
+    return createInitialised<SkeletonAnimation>(
+        [&](SkeletonAnimation* node) { return node->initWithFile(skeletonDataFile, atlas, scale); });
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithFile(const std::string& skeletonDataFile,
                                                      const std::string& atlasFile, float scale)
 {
-    auto* node = new (std::nothrow) SkeletonAnimation();
-    return autoreleased(node, node && node->initWithFile(skeletonDataFile, atlasFile, scale));
+    return createInitialised<SkeletonAnimation>(
+        [&](SkeletonAnimation* node) { return node->initWithFile(skeletonDataFile, atlasFile, scale); });
 }
 
 SkeletonAnimation::SkeletonAnimation() = default;

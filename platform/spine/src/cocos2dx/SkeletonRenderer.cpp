@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <new>
-
-#include "Autoreleased.h"
 
 #include "AttachmentVertices.h"
+#include "Autoreleased.h"
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
 #include "renderer/CCRenderer.h"
@@ -47,28 +45,28 @@ GLubyte channel(float value)
 
 SkeletonRenderer* SkeletonRenderer::create()
 {
-    auto* node = new (std::nothrow) SkeletonRenderer();
-    return autoreleased(node, node && node->init());
+    return createInitialised<SkeletonRenderer>([](SkeletonRenderer* node) { return node->init(); });
 }
 
 SkeletonRenderer* SkeletonRenderer::createWithData(spSkeletonData* skeletonData, bool ownsSkeletonData)
 {
-    auto* node = new (std::nothrow) SkeletonRenderer();
-    if (node && skeletonData) node->initWithData(skeletonData, ownsSkeletonData);
-    return autoreleased(node, node && skeletonData);
+    return createInitialised<SkeletonRenderer>([&](SkeletonRenderer* node) {
+        node->initWithData(skeletonData, ownsSkeletonData);
+        return skeletonData != nullptr;
+    });
 }
 
 SkeletonRenderer* SkeletonRenderer::createWithFile(const std::string& skeletonDataFile, spAtlas* atlas, float scale)
 {
-    auto* node = new (std::nothrow) SkeletonRenderer();
-    return autoreleased(node, node && node->initWithFile(skeletonDataFile, atlas, scale));
+    return createInitialised<SkeletonRenderer>(
+        [&](SkeletonRenderer* node) { return node->initWithFile(skeletonDataFile, atlas, scale); });
 }
 
 SkeletonRenderer* SkeletonRenderer::createWithFile(const std::string& skeletonDataFile, const std::string& atlasFile,
                                                    float scale)
 {
-    auto* node = new (std::nothrow) SkeletonRenderer();
-    return autoreleased(node, node && node->initWithFile(skeletonDataFile, atlasFile, scale));
+    return createInitialised<SkeletonRenderer>(
+        [&](SkeletonRenderer* node) { return node->initWithFile(skeletonDataFile, atlasFile, scale); });
 }
 
 SkeletonRenderer::SkeletonRenderer() = default;

@@ -23,14 +23,22 @@ namespace {
 
 // ---- sp.SkeletonRenderer --------------------------------------------------------------------
 
-int lua_cocos2dx_spine_SkeletonRenderer_createWithFile(lua_State* L)
+// createWithFile(skeleton, atlas [, scale]) of either node class.
+template <class Node>
+int callCreateWithFile(lua_State* L, const Method& method)
 {
     return callStaticOverloads(
-        L, {"sp.SkeletonRenderer", "sp.SkeletonRenderer:createWithFile", __func__}, kStaticArity, 2,
-        +[](std::string skeleton, std::string atlas) { return SkeletonRenderer::createWithFile(skeleton, atlas); },
+        L, method, kStaticArity, 2,
+        +[](std::string skeleton, std::string atlas) { return Node::createWithFile(skeleton, atlas); },
         +[](std::string skeleton, std::string atlas, double scale) {
-            return SkeletonRenderer::createWithFile(skeleton, atlas, static_cast<float>(scale));
+            return Node::createWithFile(skeleton, atlas, static_cast<float>(scale));
         });
+}
+
+int lua_cocos2dx_spine_SkeletonRenderer_createWithFile(lua_State* L)
+{
+    return callCreateWithFile<SkeletonRenderer>(
+        L, {"sp.SkeletonRenderer", "sp.SkeletonRenderer:createWithFile", __func__});
 }
 
 int lua_cocos2dx_spine_SkeletonRenderer_create(lua_State* L)
@@ -137,12 +145,8 @@ int lua_cocos2dx_spine_SkeletonAnimation_removeAllSkData(lua_State* L)
 
 int lua_cocos2dx_spine_SkeletonAnimation_createWithFile(lua_State* L)
 {
-    return callStaticOverloads(
-        L, {"sp.SkeletonAnimation", "sp.SkeletonAnimation:createWithFile", __func__}, kStaticArity, 2,
-        +[](std::string skeleton, std::string atlas) { return SkeletonAnimation::createWithFile(skeleton, atlas); },
-        +[](std::string skeleton, std::string atlas, double scale) {
-            return SkeletonAnimation::createWithFile(skeleton, atlas, static_cast<float>(scale));
-        });
+    return callCreateWithFile<SkeletonAnimation>(
+        L, {"sp.SkeletonAnimation", "sp.SkeletonAnimation:createWithFile", __func__});
 }
 
 int lua_cocos2dx_spine_SkeletonAnimation_create(lua_State* L)
