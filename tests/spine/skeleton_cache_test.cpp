@@ -1,7 +1,10 @@
 // The skeleton runtime, its nodes on screen and the skeleton-data cache of SkeletonAnimation:
 // real files, real textures, a real window under Xvfb.
+#include <atomic>
+
 #include <gtest/gtest.h>
 
+#include "FileDataHook.h"
 #include "cocos2d/test_seams.h"
 #include "skeleton_fixture.h"
 #include "spine/spine-cocos2dx.h"
@@ -152,6 +155,83 @@ TEST_F(SkeletonCache, AnAtlasRegionTheSkinNamesMustExist)
     seams::LogCapture log;
     EXPECT_EQ(SkeletonAnimation::addSkDataToCache(hero.json, atlas, 1.0f, false, "None"), nullptr);
     EXPECT_EQ(log.lines(), std::vector<std::string>({"Assert failed: Region not found: blue"}));
+}
+
+// A region packed turned a quarter turn counter-clockwise (rotate: true, its size given
+// unturned) on a page whose size comes from its image: a 16 x 8 bar, red on the left and blue on
+// the right, stored as 8 x 16 with red below.
+TEST_F(SkeletonCache, ARotatedRegionDrawsUprightAndAPageWithoutASizeTakesItsImages)
+{
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 8; ++x) pixels.push_back(y < 8 ? 0x0000FFFF : 0xFF0000FF);
+    }
+    dir.write("bar.png", swtest::encodePng(rendertest::rgbaImage(8, 16, pixels)));
+    const std::string atlas = dir.write("bar.atlas",
+                                        "bar.png\nformat: RGBA8888\nfilter: Nearest,Nearest\nrepeat: none\n"
+                                        "bar\n  rotate: true\n  xy: 0, 0\n  size: 16, 8\n  orig: 16, 8\n"
+                                        "  offset: 0, 0\n  index: -1\n");
+    const std::string json = dir.write("bar.json", R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "bar", "bone": "root", "attachment": "bar"}],
+        "skins": [{"name": "default", "attachments": {"bar": {"bar": {"width": 32, "height": 16}}}}]})");
+    spAtlas* loaded = spAtlas_createFromFile(atlas.c_str(), nullptr);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->pages->width, 8);
+    EXPECT_EQ(loaded->pages->height, 16);
+    const spAtlasRegion* region = spAtlas_findRegion(loaded, "bar");
+    ASSERT_NE(region, nullptr);
+    EXPECT_EQ(region->degrees, 90);
+    EXPECT_FLOAT_EQ(region->u2, 1.0f);
+    EXPECT_FLOAT_EQ(region->v2, 1.0f);
+    spAtlas_dispose(loaded);
+
+    SkeletonAnimation* node = SkeletonAnimation::createWithFile(json, atlas);
+    ASSERT_NE(node, nullptr);
+    node->setPosition(80, 60);  // drawn at x 64..96, y 52..68
+    Scene* scene = Scene::create();
+    scene->addChild(node);
+    runFrames(scene, 2);
+    const swtest::Screenshot shot = screenshot();
+    EXPECT_EQ(shot.at(68, 56), RED);
+    EXPECT_EQ(shot.at(68, 65), RED);
+    EXPECT_EQ(shot.at(92, 56), BLUE);
+    EXPECT_EQ(shot.at(92, 65), BLUE);
+    EXPECT_EQ(shot.at(80, 72), BLACK);
+    EXPECT_EQ(shot.at(60, 60), BLACK);
+}
+
+std::atomic<int> engineReads{0};
+
+cocos2d::Data countingHook(const std::string& path)
+{
+    ++engineReads;
+    return fileUtilsGetDataHook(path);
+}
+
+// The atlas, its page and the skeleton file are each fetched once; after the file cache is
+// emptied the nodes and data made from it go on, and the next load fetches again.
+TEST_F(SkeletonCache, LoadsReadTheirFilesThroughTheFileCache)
+{
+    const HeroFiles hero = writeHero(dir);
+    FileUtils::getInstance()->registFileUtilsGetDataFunc(countingHook);
+    engineReads = 0;
+    spine::SkeletonRenderer::preloadSpineCfg(hero.atlas, hero.json);
+    EXPECT_EQ(engineReads, 2);
+    SkeletonAnimation* cached = SkeletonAnimation::createFromCache(hero.json, hero.atlas, 1.0f, false, "None");
+    SkeletonAnimation* own = SkeletonAnimation::createWithFile(hero.json, hero.atlas);
+    ASSERT_TRUE(cached && own);
+    EXPECT_EQ(engineReads, 3);  // only the page image was not preloaded
+
+    spine::SkeletonRenderer::clearSpineCache();
+    cached->setPosition(60, 50);
+    Scene* scene = Scene::create();
+    scene->addChild(cached);
+    scene->addChild(own);
+    runFrames(scene, 2);
+    expectHeroOnScreen(screenshot());
+    EXPECT_NE(SkeletonAnimation::createWithFile(hero.json, hero.atlas), nullptr);
+    EXPECT_EQ(engineReads, 6);
+    FileUtils::getInstance()->registFileUtilsGetDataFunc(nullptr);
 }
 
 }  // namespace
