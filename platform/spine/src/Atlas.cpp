@@ -112,32 +112,25 @@ bool readRegionField(spAtlasRegion* region, const std::string& key, const std::s
         if (value == "false" || value == "0") return true;
         return false;
     }
-    if (key == "xy") {
-        int xy[2];
-        if (!toInts(value, 2, xy)) return false;
-        region->x = xy[0];
-        region->y = xy[1];
-        return true;
-    }
-    if (key == "size") {
-        int size[2];
-        if (!toInts(value, 2, size) || size[0] < 0 || size[1] < 0) return false;
-        region->width = size[0];
-        region->height = size[1];
-        return true;
-    }
-    if (key == "orig") {
-        int orig[2];
-        if (!toInts(value, 2, orig)) return false;
-        region->originalWidth = orig[0];
-        region->originalHeight = orig[1];
-        return true;
-    }
-    if (key == "offset") {
-        int offset[2];
-        if (!toInts(value, 2, offset)) return false;
-        region->offsetX = offset[0];
-        region->offsetY = offset[1];
+    // The pairs: "xy", "size" (not negative), "orig", "offset".
+    struct Pair {
+        const char* key;
+        int* first;
+        int* second;
+        bool signedValues;
+    };
+    const Pair pairs[] = {
+        {"xy", &region->x, &region->y, true},
+        {"size", &region->width, &region->height, false},
+        {"orig", &region->originalWidth, &region->originalHeight, true},
+        {"offset", &region->offsetX, &region->offsetY, true},
+    };
+    for (const Pair& pair : pairs) {
+        if (key != pair.key) continue;
+        int values[2];
+        if (!toInts(value, 2, values) || (!pair.signedValues && (values[0] < 0 || values[1] < 0))) return false;
+        *pair.first = values[0];
+        *pair.second = values[1];
         return true;
     }
     if (key == "index") return toInt(value, &region->index);
