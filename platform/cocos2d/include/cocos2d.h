@@ -30,6 +30,7 @@
 #include "2d/CCAction.h"
 #include "2d/CCActionInstant.h"
 #include "2d/CCDrawNode.h"
+#include "2d/CCTMXXMLParser.h"
 #include "deprecated/CCArray.h"
 #include "deprecated/CCBool.h"
 #include "deprecated/CCDouble.h"
