@@ -76,17 +76,10 @@ std::string resolveAgainst(const std::string& folder, const std::string& name)
     return folder + name;
 }
 
-void readProperties(const XMLElement* owner, ValueMap& out);
-
 // A property by its declared type; a value that does not read as its type stays a string.
 Value propertyValue(const XMLElement* property)
 {
     const std::string type = stringAttribute(property, "type");
-    if (type == "class") {
-        ValueMap members;
-        readProperties(property, members);
-        return Value(members);
-    }
     const char* raw = property->Attribute("value");
     if (!raw) raw = property->GetText();  // multi-line strings are written as the element's text
     const std::string text = raw ? raw : "";
