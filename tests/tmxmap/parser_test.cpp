@@ -117,50 +117,6 @@ INSTANTIATE_TEST_SUITE_P(Tiled, EditorExample,
 
 // ---- maps of our own, in every layer encoding ----
 
-// 10 x 8 tiles: index 23 (x 3, y 2) flipped horizontally, 28 vertically, 9 diagonally, 79 in
-// all three ways; ids of both tilesets (1..16 embedded, 17..32 external) and empty cells.
-std::vector<uint32_t> groundTiles()
-{
-    std::vector<uint32_t> tiles(80);
-    for (size_t i = 0; i < tiles.size(); ++i) tiles[i] = static_cast<uint32_t>(i % 33);
-    tiles[23] = 0x80000000u | 6u;
-    tiles[28] = 0x40000000u | 2u;
-    tiles[9] = 0x20000000u | 17u;
-    tiles[79] = 0xE0000000u | 32u;
-    return tiles;
-}
-
-Map ownMap()
-{
-    Map map;
-    map.properties = {{"title", "", "Stone & wake"},
-                      {"level", "int", "7"},
-                      {"gravity", "float", "9.5"},
-                      {"night", "bool", "true"},
-                      {"notes", "", "line one\nline two"},
-                      {"tint", "color", "#ff102030"}};
-    map.tilesets = {groundTileset("firstgid=\"1\""), "<tileset firstgid=\"17\" source=\"../sets/more.tsx\"/>\n"};
-    std::vector<uint32_t> top(80, 0);
-    top[0] = 5;
-    top[79] = 22;
-    map.layers = {{"ground", 10, 8, groundTiles(), {{"depth", "int", "-2"}}}, {"top", 10, 8, top, {}}};
-    return map;
-}
-
-struct OwnMapFiles {
-    swtest::TempDir dir;
-    std::string path;
-
-    explicit OwnMapFiles(const Encoding& encoding, const Map& map = ownMap())
-    {
-        dir.write("sets/more.tsx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
-                                       groundTileset("version=\"1.8\" tiledversion=\"1.8.2\""));
-        dir.write("sets/ground.png", grayPng(128, 64));
-        dir.write("maps/ground.png", grayPng(128, 64));
-        path = dir.write("maps/own.tmx", mapText(map, encoding));
-    }
-};
-
 class Encodings : public ParserTest, public testing::WithParamInterface<Encoding> {};
 
 TEST_P(Encodings, KeepsEveryValueTypeAndFlipBit)

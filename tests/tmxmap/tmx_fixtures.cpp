@@ -179,4 +179,43 @@ std::string groundTileset(const std::string& attributes)
            " </tileset>\n";
 }
 
+std::vector<uint32_t> groundTiles()
+{
+    std::vector<uint32_t> tiles(80);
+    for (size_t i = 0; i < tiles.size(); ++i) tiles[i] = static_cast<uint32_t>(i % 33);
+    tiles[23] = 0x80000000u | 6u;
+    tiles[28] = 0x40000000u | 2u;
+    tiles[9] = 0x20000000u | 17u;
+    tiles[79] = 0xE0000000u | 32u;
+    return tiles;
+}
+
+Map ownMap()
+{
+    Map map;
+    map.properties = {{"title", "", "Stone & wake"},
+                      {"level", "int", "7"},
+                      {"gravity", "float", "9.5"},
+                      {"night", "bool", "true"},
+                      {"notes", "", "line one\nline two"},
+                      {"tint", "color", "#ff102030"}};
+    map.tilesets = {groundTileset("firstgid=\"1\""), "<tileset firstgid=\"17\" source=\"../sets/more.tsx\"/>\n"};
+    std::vector<uint32_t> top(80, 0);
+    top[0] = 5;
+    top[79] = 22;
+    map.layers = {{"ground", 10, 8, groundTiles(), {{"depth", "int", "-2"}}}, {"top", 10, 8, top, {}}};
+    return map;
+}
+
+OwnMapFiles::OwnMapFiles(const Encoding& encoding, const Map& map,
+                         const std::function<std::string(const std::string&)>& store)
+{
+    auto stored = [&](const std::string& text) { return store ? store(text) : text; };
+    dir.write("sets/more.tsx", stored("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
+                                      groundTileset("version=\"1.8\" tiledversion=\"1.8.2\"")));
+    dir.write("sets/ground.png", grayPng(128, 64));
+    dir.write("maps/ground.png", grayPng(128, 64));
+    path = dir.write("maps/own.tmx", stored(mapText(map, encoding)));
+}
+
 }  // namespace tmxtest
