@@ -29,8 +29,6 @@ std::string dataElement(const std::vector<uint32_t>& tiles, int width, const Enc
 std::string deflateBytes(const std::string& bytes, bool gzip);
 std::string base64(const std::string& bytes);
 std::string littleEndian(const std::vector<uint32_t>& tiles);
-// A grey PNG image, for the tileset images the editor loads to know the tiles.
-std::string grayPng(int width, int height);
 
 struct Property {
     std::string name;
