@@ -126,7 +126,7 @@ public:
     std::string _resources;
 
 private:
-    bool parse(const std::string& text);
+    bool parse(const char* text, size_t size);
 };
 
 NS_CC_END
