@@ -1,10 +1,10 @@
 #include "tmx_fixtures.h"
 
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <stdexcept>
 
+#include "openssl_base64.h"
 #include "png_file.h"
 
 namespace tmxtest {
@@ -45,16 +45,6 @@ std::string deflateBytes(const std::string& bytes, bool gzip)
     return out;
 }
 
-std::string base64(const std::string& bytes)
-{
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&text[0]),
-                                       reinterpret_cast<const unsigned char*>(bytes.data()),
-                                       static_cast<int>(bytes.size()));
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
 std::string dataElement(const std::vector<uint32_t>& tiles, int width, const Encoding& encoding)
 {
     const std::string e = encoding.encoding;
@@ -74,7 +64,7 @@ std::string dataElement(const std::vector<uint32_t>& tiles, int width, const Enc
     } else {
         std::string bytes = littleEndian(tiles);
         if (!c.empty()) bytes = deflateBytes(bytes, c == "gzip");
-        out += "   " + base64(bytes) + "\n";
+        out += "   " + swtest::opensslBase64(bytes) + "\n";
     }
     return out + "  </data>\n";
 }

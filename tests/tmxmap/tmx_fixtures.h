@@ -25,9 +25,8 @@ extern const std::vector<Encoding> kEncodings;
 // The <data> element of a layer holding these values.
 std::string dataElement(const std::vector<uint32_t>& tiles, int width, const Encoding& encoding);
 
-// zlib (or gzip) compressed bytes, then base64 of bytes.
+// zlib (or gzip) compressed bytes.
 std::string deflateBytes(const std::string& bytes, bool gzip);
-std::string base64(const std::string& bytes);
 std::string littleEndian(const std::vector<uint32_t>& tiles);
 
 struct Property {
