@@ -369,6 +369,12 @@ private:
             log("TMX: the layer '%s' declares a size that is too large", layer->_name.c_str());
             return false;
         }
+        _declaredTiles += static_cast<uint64_t>(layer->_layerSize.width) * static_cast<uint64_t>(layer->_layerSize.height);
+        if (_declaredTiles > TMXMapInfo::kMaxTotalTiles) {
+            log("TMX: the layers of %s declare more than %llu tiles together", _map._TMXFileName.c_str(),
+                static_cast<unsigned long long>(TMXMapInfo::kMaxTotalTiles));
+            return false;
+        }
         layer->_visible = intAttribute(element, "visible", 1) != 0;
         float opacity = floatAttribute(element, "opacity", 1.0f);
         opacity = opacity < 0.0f ? 0.0f : (opacity > 1.0f ? 1.0f : opacity);
@@ -404,6 +410,7 @@ private:
     }
 
     TMXMapInfo& _map;
+    uint64_t _declaredTiles = 0;
 };
 
 }  // namespace
