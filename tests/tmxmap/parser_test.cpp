@@ -261,6 +261,8 @@ TEST_F(ParserTest, RefusesWhatIsNotAMapItCanHold)
         const char* name;
         std::string file;
     };
+    std::string fiveLargeLayers;
+    for (int i = 0; i < 5; ++i) fiveLargeLayers += "<layer name=\"l\"/>";
     std::string zeros80;
     for (int i = 0; i < 80; ++i) zeros80 += i ? ",0" : "0";
     const std::string good = layer("width=\"10\" height=\"8\"", "<data encoding=\"csv\">" + zeros80 + "</data>");
@@ -270,10 +272,9 @@ TEST_F(ParserTest, RefusesWhatIsNotAMapItCanHold)
         {"MapTooLarge", "<map orientation=\"orthogonal\" width=\"100000\" height=\"100000\" tilewidth=\"8\" "
                         "tileheight=\"8\"><layer name=\"l\"><data encoding=\"csv\">0</data></layer></map>"},
         {"LayerTooLarge", layer("width=\"65536\" height=\"65536\"", "<data encoding=\"csv\">0</data>")},
-        {"LayersTooLargeTogether",
+        {"LayersTooLargeTogether",  // five of the largest layers, refused before the fifth is read
          "<map orientation=\"orthogonal\" width=\"4096\" height=\"4096\" tilewidth=\"8\" tileheight=\"8\">" +
-             [] { std::string layers; for (int i = 0; i < 5; ++i) layers += "<layer name=\"l\"/>"; return layers; }() +
-             "</map>"},
+             fiveLargeLayers + "</map>"},
         {"ZeroWidth", layer("width=\"0\" height=\"8\"", "<data encoding=\"csv\"></data>")},
         {"WidthNotANumber", layer("width=\"ten\" height=\"8\"", "<data encoding=\"csv\">0</data>")},
         {"InflatesPastTheLayer", layer("width=\"10\" height=\"8\"",
