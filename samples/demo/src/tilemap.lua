@@ -1,5 +1,6 @@
 -- A strip of shore read from res/maps/demo.tmx (stored encrypted like the scripts) through
--- cc.ZBMapLoader, each tile drawn as a sprite cut from the tileset image, flips included.
+-- cc.ZBMapLoader, each tile drawn as a sprite cut from the tileset image, flips included. The
+-- function adds the map's node to the scene and returns it.
 local TILESET = "res/maps/tiles.png"
 local TILESET_COLUMNS = 4
 
@@ -47,4 +48,5 @@ return function(scene)
     local water = map:getPropertiesForGID(3)
     print(string.format("demo: tile map \"%s\", %dx%d tiles, tile 3 is %s", map:getProperties().title,
         size.width, size.height, type(water) == "table" and water.kind or "plain"))
+    return layer
 end
