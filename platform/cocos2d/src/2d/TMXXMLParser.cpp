@@ -251,7 +251,7 @@ bool readDimensions(const XMLElement* element, const Size& fallback, Size* out)
 
 class Parser {
 public:
-    Parser(TMXMapInfo& map) : _map(map) {}
+    explicit Parser(TMXMapInfo& map) : _map(map) {}
 
     bool parseMap(const XMLElement* root)
     {
