@@ -10,6 +10,7 @@ local size = director:getWinSize()
 local scene = cc.Scene:create()
 local canvas = cc.DrawNode:create()
 scene:addChild(canvas)
+require("tilemap")(scene)
 require("qrcode").show(scene)
 
 local function rect(x, y, w, h, colour)

@@ -11,6 +11,7 @@ extern "C" {
 #include "ccluastack/LuaRegistrations.h"
 #include "lua_qrnode.h"
 #include "lua_HelperFunc_luabinding.h"
+#include "lua_cocos2dx_customlib_auto.hpp"
 
 using cocos2d::LuaRegistration;
 
@@ -100,7 +101,7 @@ void quick_module_register(lua_State* L)
             {"register_all_quick_manual", register_all_quick_manual},
             {"luaopen_cocos2dx_extra_luabinding", luaopen_cocos2dx_extra_luabinding},
             {"luaopen_HelperFunc_luabinding", luaopen_HelperFunc_luabinding},
-            // {"register_all_cocos2dx_customlib", register_all_cocos2dx_customlib},  -- the toolkit, when it exists
+            {"register_all_cocos2dx_customlib", register_all_cocos2dx_customlib},
             {"luaopen_protobuf_c", luaopen_protobuf_c},
             {"luaopen_lpeg", luaopen_lpeg},
         };
