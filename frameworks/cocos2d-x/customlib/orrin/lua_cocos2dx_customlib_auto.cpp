@@ -1,0 +1,10 @@
+#include "lua_cocos2dx_customlib_auto.hpp"
+
+#include "binding/LuaBinding.h"
+
+int register_all_cocos2dx_customlib(lua_State* tolua_S)
+{
+    return stonewake::binding::registerModule(tolua_S, "cc", {
+        lua_register_cocos2dx_customlib_ZBMapLoader,
+    });
+}
