@@ -217,7 +217,7 @@ TEST_F(SpriteQuad, TheTextureCacheKeepsOneTexturePerFile)
     TextureCache* cache = Director::getInstance()->getTextureCache();
     Texture2D* first = cache->addImage("a.png");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(cache->addImage(dir.path() + "/a.png"), first);
+    EXPECT_EQ(cache->addImage(dir().path() + "/a.png"), first);
     EXPECT_EQ(cache->getTextureForKey("a.png"), first);
     EXPECT_NE(first->getName(), 0u);
     EXPECT_TRUE(glIsTexture(first->getName()));

@@ -95,8 +95,15 @@ public:
     template <class T>
     T take(int index)
     {
+        return take<T>(index, _method.text);
+    }
+
+    // The same with another text in the failure's log line (some generated modules give "").
+    template <class T>
+    T take(int index, const char* logText)
+    {
         T value{};
-        _ok = Convert<T>::from(_L, index, &value, _method.text) && _ok;
+        _ok = Convert<T>::from(_L, index, &value, logText) && _ok;
         return value;
     }
 
