@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <new>
-#include <utility>
 
 NS_CC_BEGIN
 
@@ -36,29 +35,14 @@ void ZBSpriteTiled::setTextureCoords(Rect rect)
     const float atlasHeight = static_cast<float>(texture->getPixelsHigh());
     const float x = rect.origin.x, y = rect.origin.y, w = rect.size.width, h = rect.size.height;
 
-    if (_rectRotated) {
-        float left = (2 * x + 1) / (2 * atlasWidth);
-        float right = left + (2 * h - 2) / (2 * atlasWidth);
-        float top = (2 * y + 1) / (2 * atlasHeight);
-        float bottom = top + (2 * w - 2) / (2 * atlasHeight);
-        if (_flippedX) std::swap(top, bottom);
-        if (_flippedY) std::swap(left, right);
-        _quad.bl.texCoords = Tex2F(left, top);
-        _quad.br.texCoords = Tex2F(left, bottom);
-        _quad.tl.texCoords = Tex2F(right, top);
-        _quad.tr.texCoords = Tex2F(right, bottom);
-    } else {
-        float left = (2 * x + 1) / (2 * atlasWidth);
-        float right = left + (2 * w - 2) / (2 * atlasWidth);
-        float top = (2 * y + 1) / (2 * atlasHeight);
-        float bottom = top + (2 * h - 2) / (2 * atlasHeight);
-        if (_flippedX) std::swap(left, right);
-        if (_flippedY) std::swap(top, bottom);
-        _quad.bl.texCoords = Tex2F(left, bottom);
-        _quad.br.texCoords = Tex2F(right, bottom);
-        _quad.tl.texCoords = Tex2F(left, top);
-        _quad.tr.texCoords = Tex2F(right, top);
-    }
+    // Stored turned, the rectangle's height runs along u.
+    const float across = _rectRotated ? h : w;
+    const float down = _rectRotated ? w : h;
+    const float left = (2 * x + 1) / (2 * atlasWidth);
+    const float right = left + (2 * across - 2) / (2 * atlasWidth);
+    const float top = (2 * y + 1) / (2 * atlasHeight);
+    const float bottom = top + (2 * down - 2) / (2 * atlasHeight);
+    setTextureEdges(left, right, top, bottom);
 }
 
 NS_CC_END

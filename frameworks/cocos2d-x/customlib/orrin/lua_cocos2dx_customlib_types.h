@@ -10,7 +10,11 @@ SW_BINDING_LUA_TYPE(cocos2d::SpriteFrame, "cc.SpriteFrame");
 
 namespace orrin_binding {
 
-// The module's object and point conversions log without a method name.
+// The module's object and point conversions log without a method name: a binding's Method ends
+// with this conversion text.
 inline constexpr char kNoMethodText[] = "";
+
+// An address as a Lua number: the whole of it (exact below 2^53, as user-space addresses are).
+inline double addressNumber(long address) { return static_cast<double>(address); }
 
 }  // namespace orrin_binding

@@ -95,15 +95,8 @@ public:
     template <class T>
     T take(int index)
     {
-        return take<T>(index, _method.text);
-    }
-
-    // The same with another text in the failure's log line (some generated modules give "").
-    template <class T>
-    T take(int index, const char* logText)
-    {
         T value{};
-        _ok = Convert<T>::from(_L, index, &value, logText) && _ok;
+        _ok = Convert<T>::from(_L, index, &value, _method.logText()) && _ok;
         return value;
     }
 
@@ -124,7 +117,7 @@ template <class... T>
 bool convertAll([[maybe_unused]] lua_State* L, [[maybe_unused]] const Method& method, T&... out)
 {
     [[maybe_unused]] int index = 2;
-    return (Convert<T>::from(L, index++, &out, method.text) && ...);
+    return (Convert<T>::from(L, index++, &out, method.logText()) && ...);
 }
 
 }  // namespace stonewake::binding
