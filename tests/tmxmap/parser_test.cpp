@@ -12,6 +12,7 @@
 #include "base/CCAutoreleasePool.h"
 #include "cocos2d/test_seams.h"
 #include "platform/CCFileUtils.h"
+#include "openssl_base64.h"
 #include "temp_dir.h"
 #include "tiled_oracle.h"
 #include "tmx_fixtures.h"
@@ -250,7 +251,7 @@ TEST_F(ParserTest, LayersInsideGroupsComeInMapOrder)
 TEST_F(ParserTest, RefusesWhatIsNotAMapItCanHold)
 {
     const std::string zeros = littleEndian(std::vector<uint32_t>(16u << 20, 0));  // 64 MiB inflated
-    const std::string bomb = base64(deflateBytes(zeros, false));
+    const std::string bomb = swtest::opensslBase64(deflateBytes(zeros, false));
     auto layer = [](const std::string& attributes, const std::string& data) {
         return "<map orientation=\"orthogonal\" width=\"10\" height=\"8\" tilewidth=\"8\" tileheight=\"8\">"
                "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"8\" tileheight=\"8\"/>"
@@ -260,6 +261,8 @@ TEST_F(ParserTest, RefusesWhatIsNotAMapItCanHold)
         const char* name;
         std::string file;
     };
+    std::string fiveLargeLayers;
+    for (int i = 0; i < 5; ++i) fiveLargeLayers += "<layer name=\"l\"/>";
     std::string zeros80;
     for (int i = 0; i < 80; ++i) zeros80 += i ? ",0" : "0";
     const std::string good = layer("width=\"10\" height=\"8\"", "<data encoding=\"csv\">" + zeros80 + "</data>");
@@ -269,6 +272,9 @@ TEST_F(ParserTest, RefusesWhatIsNotAMapItCanHold)
         {"MapTooLarge", "<map orientation=\"orthogonal\" width=\"100000\" height=\"100000\" tilewidth=\"8\" "
                         "tileheight=\"8\"><layer name=\"l\"><data encoding=\"csv\">0</data></layer></map>"},
         {"LayerTooLarge", layer("width=\"65536\" height=\"65536\"", "<data encoding=\"csv\">0</data>")},
+        {"LayersTooLargeTogether",  // five of the largest layers, refused before the fifth is read
+         "<map orientation=\"orthogonal\" width=\"4096\" height=\"4096\" tilewidth=\"8\" tileheight=\"8\">" +
+             fiveLargeLayers + "</map>"},
         {"ZeroWidth", layer("width=\"0\" height=\"8\"", "<data encoding=\"csv\"></data>")},
         {"WidthNotANumber", layer("width=\"ten\" height=\"8\"", "<data encoding=\"csv\">0</data>")},
         {"InflatesPastTheLayer", layer("width=\"10\" height=\"8\"",
@@ -276,8 +282,8 @@ TEST_F(ParserTest, RefusesWhatIsNotAMapItCanHold)
         {"BrokenZlib", layer("width=\"10\" height=\"8\"",
                              "<data encoding=\"base64\" compression=\"zlib\">AAAAAAAAAAAAAAAA</data>")},
         {"BrokenBase64", layer("width=\"10\" height=\"8\"", "<data encoding=\"base64\">*not base64*</data>")},
-        {"Zstd", layer("width=\"10\" height=\"8\"",
-                       "<data encoding=\"base64\" compression=\"zstd\">" + base64(std::string(320, '\0')) + "</data>")},
+        {"Zstd", layer("width=\"10\" height=\"8\"", "<data encoding=\"base64\" compression=\"zstd\">" +
+                                                      swtest::opensslBase64(std::string(320, '\0')) + "</data>")},
         {"CsvValueOver32Bits", layer("width=\"10\" height=\"8\"",
                                      "<data encoding=\"csv\">4294967296" + zeros80.substr(1) + "</data>")},
         {"CsvNegativeValue", layer("width=\"10\" height=\"8\"", "<data encoding=\"csv\">-1" + zeros80.substr(1) + "</data>")},

@@ -1,9 +1,11 @@
 #include "tmx_fixtures.h"
 
-#include <openssl/evp.h>
 #include <zlib.h>
 
 #include <stdexcept>
+
+#include "openssl_base64.h"
+#include "png_file.h"
 
 namespace tmxtest {
 
@@ -43,49 +45,6 @@ std::string deflateBytes(const std::string& bytes, bool gzip)
     return out;
 }
 
-std::string base64(const std::string& bytes)
-{
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&text[0]),
-                                       reinterpret_cast<const unsigned char*>(bytes.data()),
-                                       static_cast<int>(bytes.size()));
-    text.resize(static_cast<size_t>(length));
-    return text;
-}
-
-namespace {
-
-void appendBigEndian(std::string& out, uint32_t v)
-{
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
-}
-
-void appendChunk(std::string& out, const char* type, const std::string& data)
-{
-    appendBigEndian(out, static_cast<uint32_t>(data.size()));
-    const std::string typed = std::string(type, 4) + data;
-    out += typed;
-    appendBigEndian(out, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(typed.data()),
-                                                     static_cast<uInt>(typed.size()))));
-}
-
-}  // namespace
-
-std::string grayPng(int width, int height)
-{
-    std::string header;
-    appendBigEndian(header, static_cast<uint32_t>(width));
-    appendBigEndian(header, static_cast<uint32_t>(height));
-    header += std::string("\x08\x00\x00\x00\x00", 5);  // 8-bit grey, no interlace
-    std::string rows;
-    for (int y = 0; y < height; ++y) rows += '\0' + std::string(static_cast<size_t>(width), static_cast<char>(y * 4));
-    std::string png("\x89PNG\r\n\x1a\n", 8);
-    appendChunk(png, "IHDR", header);
-    appendChunk(png, "IDAT", deflateBytes(rows, false));
-    appendChunk(png, "IEND", "");
-    return png;
-}
-
 std::string dataElement(const std::vector<uint32_t>& tiles, int width, const Encoding& encoding)
 {
     const std::string e = encoding.encoding;
@@ -105,7 +64,7 @@ std::string dataElement(const std::vector<uint32_t>& tiles, int width, const Enc
     } else {
         std::string bytes = littleEndian(tiles);
         if (!c.empty()) bytes = deflateBytes(bytes, c == "gzip");
-        out += "   " + base64(bytes) + "\n";
+        out += "   " + swtest::opensslBase64(bytes) + "\n";
     }
     return out + "  </data>\n";
 }
@@ -213,8 +172,13 @@ OwnMapFiles::OwnMapFiles(const Encoding& encoding, const Map& map,
     auto stored = [&](const std::string& text) { return store ? store(text) : text; };
     dir.write("sets/more.tsx", stored("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" +
                                       groundTileset("version=\"1.8\" tiledversion=\"1.8.2\"")));
-    dir.write("sets/ground.png", grayPng(128, 64));
-    dir.write("maps/ground.png", grayPng(128, 64));
+    swtest::Pixels image;
+    image.width = 128;
+    image.height = 64;
+    image.data.assign(128 * 64 * 4, 0x80);
+    const std::string png = swtest::encodePng(image);
+    dir.write("sets/ground.png", png);
+    dir.write("maps/ground.png", png);
     path = dir.write("maps/own.tmx", stored(mapText(map, encoding)));
 }
 

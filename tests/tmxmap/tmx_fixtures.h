@@ -25,12 +25,9 @@ extern const std::vector<Encoding> kEncodings;
 // The <data> element of a layer holding these values.
 std::string dataElement(const std::vector<uint32_t>& tiles, int width, const Encoding& encoding);
 
-// zlib (or gzip) compressed bytes, then base64 of bytes.
+// zlib (or gzip) compressed bytes.
 std::string deflateBytes(const std::string& bytes, bool gzip);
-std::string base64(const std::string& bytes);
 std::string littleEndian(const std::vector<uint32_t>& tiles);
-// A grey PNG image, for the tileset images the editor loads to know the tiles.
-std::string grayPng(int width, int height);
 
 struct Property {
     std::string name;

@@ -9,6 +9,7 @@ local size = director:getWinSize()
 local scene = cc.Scene:create()
 local canvas = cc.DrawNode:create()
 scene:addChild(canvas)
+require("tilemap")(scene)
 
 local function rect(x, y, w, h, colour)
     canvas:drawSolidRect({ x = x, y = y }, { x = x + w, y = y + h }, colour)

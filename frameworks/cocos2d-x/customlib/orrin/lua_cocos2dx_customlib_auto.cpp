@@ -2,6 +2,7 @@
 
 #include "binding/LuaBinding.h"
 
+// The toolkit's classes in their fixed order: ZBSpriteTiled, ZbSpriteUtil, ZBMapLoader, ZBNative.
 int register_all_cocos2dx_customlib(lua_State* tolua_S)
 {
     return stonewake::binding::registerModule(tolua_S, "cc", {

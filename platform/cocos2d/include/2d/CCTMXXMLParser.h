@@ -83,12 +83,13 @@ public:
 };
 
 // A parsed map file. Refused as a whole (create gives null) when it is not a map, is infinite
-// (chunked), declares more tiles than kMaxTiles, or a layer's tile data does not hold exactly
-// width x height values.
+// (chunked), declares more tiles than kMaxTiles in a map or layer or kMaxTotalTiles in all its
+// layers, or a layer's tile data does not hold exactly width x height values.
 class TMXMapInfo : public Ref {
 public:
-    // The most tiles a map or a layer may declare (4096 x 4096).
+    // The most tiles a map or a layer may declare (4096 x 4096), and all layers together.
     static constexpr uint64_t kMaxTiles = 4096ull * 4096ull;
+    static constexpr uint64_t kMaxTotalTiles = 4 * kMaxTiles;
 
     // Reads the file through FileUtils (so the data hook decrypts it).
     static TMXMapInfo* create(const std::string& tmxFile);
@@ -126,7 +127,7 @@ public:
     std::string _resources;
 
 private:
-    bool parse(const std::string& text);
+    bool parse(const char* text, size_t size);
 };
 
 NS_CC_END

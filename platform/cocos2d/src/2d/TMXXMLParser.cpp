@@ -132,16 +132,15 @@ bool decodeBase64(const char* text, std::string& out)
     return true;
 }
 
-// Inflates a zlib or gzip stream that must come out exactly `expected` bytes long: the output
-// buffer has that size, and a stream that would produce more (or less) is refused.
-bool inflateExactly(const std::string& in, size_t expected, std::string& out)
+// Inflates a zlib or gzip stream that must come out exactly `expected` bytes long, into `out`,
+// which has that size: a stream that would produce more (or less) is refused.
+bool inflateExactly(const std::string& in, unsigned char* out, size_t expected)
 {
-    out.assign(expected, '\0');
     z_stream stream{};
     if (inflateInit2(&stream, MAX_WBITS + 32) != Z_OK) return false;
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
     stream.avail_in = static_cast<uInt>(in.size());
-    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
+    stream.next_out = out;
     stream.avail_out = static_cast<uInt>(expected);
     int status = Z_OK;
     while (status == Z_OK) {
@@ -158,6 +157,22 @@ bool inflateExactly(const std::string& in, size_t expected, std::string& out)
     const bool ok = status == Z_STREAM_END && stream.total_out == expected;
     inflateEnd(&stream);
     return ok;
+}
+
+// The tile values are stored little-endian; the buffer holds them as bytes in file order.
+void fromLittleEndian(uint32_t* tiles, size_t count)
+{
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    (void)tiles;
+    (void)count;
+#else
+    auto* b = reinterpret_cast<const unsigned char*>(tiles);
+    for (size_t i = 0; i < count; ++i, b += 4) {
+        const uint32_t value = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                               static_cast<uint32_t>(b[2]) << 16 | static_cast<uint32_t>(b[3]) << 24;
+        tiles[i] = value;
+    }
+#endif
 }
 
 bool readCSV(const char* text, uint32_t* tiles, size_t count)
@@ -205,19 +220,16 @@ bool readBinaryTiles(const XMLElement* data, const std::string& compression, uin
     if (!decodeBase64(text ? text : "", bytes)) return false;
     const size_t expected = count * 4;
     if (compression == "zlib" || compression == "gzip") {
-        std::string inflated;
-        if (!inflateExactly(bytes, expected, inflated)) return false;
-        bytes.swap(inflated);
+        if (!inflateExactly(bytes, reinterpret_cast<unsigned char*>(tiles), expected)) return false;
     } else if (!compression.empty()) {
         log("TMX: unsupported tile data compression '%s'", compression.c_str());
         return false;
+    } else if (bytes.size() != expected) {
+        return false;
+    } else {
+        std::memcpy(tiles, bytes.data(), expected);
     }
-    if (bytes.size() != expected) return false;
-    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
-    for (size_t i = 0; i < count; ++i, b += 4) {
-        tiles[i] = static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 | static_cast<uint32_t>(b[2]) << 16 |
-                   static_cast<uint32_t>(b[3]) << 24;
-    }
+    fromLittleEndian(tiles, count);
     return true;
 }
 
@@ -357,6 +369,12 @@ private:
             log("TMX: the layer '%s' declares a size that is too large", layer->_name.c_str());
             return false;
         }
+        _declaredTiles += static_cast<uint64_t>(layer->_layerSize.width) * static_cast<uint64_t>(layer->_layerSize.height);
+        if (_declaredTiles > TMXMapInfo::kMaxTotalTiles) {
+            log("TMX: the layers of %s declare more than %llu tiles together", _map._TMXFileName.c_str(),
+                static_cast<unsigned long long>(TMXMapInfo::kMaxTotalTiles));
+            return false;
+        }
         layer->_visible = intAttribute(element, "visible", 1) != 0;
         float opacity = floatAttribute(element, "opacity", 1.0f);
         opacity = opacity < 0.0f ? 0.0f : (opacity > 1.0f ? 1.0f : opacity);
@@ -392,6 +410,7 @@ private:
     }
 
     TMXMapInfo& _map;
+    uint64_t _declaredTiles = 0;
 };
 
 }  // namespace
@@ -453,19 +472,19 @@ bool TMXMapInfo::initWithTMXFile(const std::string& tmxFile)
         log("TMX: cannot read the map %s", _TMXFileName.c_str());
         return false;
     }
-    return parse(std::string(reinterpret_cast<const char*>(data.getBytes()), static_cast<size_t>(data.getSize())));
+    return parse(reinterpret_cast<const char*>(data.getBytes()), static_cast<size_t>(data.getSize()));
 }
 
 bool TMXMapInfo::initWithXML(const std::string& tmxString, const std::string& resourcePath)
 {
     _resources = resourcePath.empty() || resourcePath.back() == '/' ? resourcePath : resourcePath + "/";
-    return parse(tmxString);
+    return parse(tmxString.data(), tmxString.size());
 }
 
-bool TMXMapInfo::parse(const std::string& text)
+bool TMXMapInfo::parse(const char* text, size_t size)
 {
     XMLDocument document;
-    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+    if (document.Parse(text, size) != tinyxml2::XML_SUCCESS) {
         log("TMX: %s is not well-formed XML: %s", _TMXFileName.c_str(), document.ErrorStr());
         return false;
     }
