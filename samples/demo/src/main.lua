@@ -37,5 +37,6 @@ end
 draw(0)
 director:getScheduler():scheduleScriptFunc(draw, 0, false)
 director:runWithScene(scene)
+require("touch_sprite")
 print("demo: the scene is up")
 require("skeleton")

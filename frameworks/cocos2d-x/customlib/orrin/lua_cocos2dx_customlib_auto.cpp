@@ -6,6 +6,9 @@
 int register_all_cocos2dx_customlib(lua_State* tolua_S)
 {
     return stonewake::binding::registerModule(tolua_S, "cc", {
+        lua_register_cocos2dx_customlib_ZBSpriteTiled,
+        lua_register_cocos2dx_customlib_ZbSpriteUtil,
         lua_register_cocos2dx_customlib_ZBMapLoader,
+        lua_register_cocos2dx_customlib_ZBNative,
     });
 }
