@@ -27,8 +27,8 @@ protected:
     {
         SkeletonFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
-        hero = writeHero(dir);
-        const std::string globals = "JSON, ATLAS, DIR = '" + hero.json + "', '" + hero.atlas + "', '" + dir.path() + "'";
+        hero = writeHero(dir());
+        const std::string globals = "JSON, ATLAS, DIR = '" + hero.json + "', '" + hero.atlas + "', '" + dir().path() + "'";
         ASSERT_EQ(protectedCall(globals), "");
     }
 
@@ -171,7 +171,7 @@ TEST_F(SpBindings, ALoadErrorInsideAScriptIsALuaErrorAndCachesNothing)
         {"no atlas", "sp.SkeletonAnimation:addSkDataToCache(JSON, DIR .. '/none.atlas', 1)",
          "ASSERT FAILED ON LUA EXECUTE: Error reading atlas file."},
         {"no skeleton", "sp.SkeletonAnimation:createFromCache(DIR .. '/none.json', ATLAS, 1)",
-         "ASSERT FAILED ON LUA EXECUTE: Unable to read skeleton file: " + dir.path() + "/none.json"},
+         "ASSERT FAILED ON LUA EXECUTE: Unable to read skeleton file: " + dir().path() + "/none.json"},
         {"binary", "sp.SkeletonAnimation:createFromCache(JSON, ATLAS, 1, true)",
          "ASSERT FAILED ON LUA EXECUTE: binary skeleton files are not supported"},
     };

@@ -33,7 +33,7 @@ void expectHeroOnScreen(const swtest::Screenshot& shot)
 
 TEST_F(SkeletonCache, ANodeFromTheCacheShowsItsRegionsInTheSetupPoseAndOutlivesItsEntry)
 {
-    const HeroFiles hero = writeHero(dir);
+    const HeroFiles hero = writeHero(dir());
     SkeletonAnimation* node = SkeletonAnimation::createFromCache(hero.json, hero.atlas, 1.0f, false, "None");
     ASSERT_NE(node, nullptr);
     node->retain();
@@ -55,7 +55,7 @@ TEST_F(SkeletonCache, ANodeFromTheCacheShowsItsRegionsInTheSetupPoseAndOutlivesI
 
 TEST_F(SkeletonCache, AnimationDurationsAreTheirLatestKeyTimes)
 {
-    const HeroFiles hero = writeHero(dir);
+    const HeroFiles hero = writeHero(dir());
     SkeletonAnimation* node = SkeletonAnimation::createWithFile(hero.json, hero.atlas);
     ASSERT_NE(node, nullptr);
     const struct {
@@ -74,11 +74,11 @@ TEST_F(SkeletonCache, AnimationDurationsAreTheirLatestKeyTimes)
 
 TEST_F(SkeletonCache, OneLoadPerAtlasPathSharedByEveryNode)
 {
-    const HeroFiles hero = writeHero(dir);
+    const HeroFiles hero = writeHero(dir());
     spSkeletonData* data = SkeletonAnimation::addSkDataToCache(hero.json, hero.atlas, 1.0f, false, "first");
     ASSERT_NE(data, nullptr);
     // A hit looks at nothing but the atlas path.
-    EXPECT_EQ(SkeletonAnimation::addSkDataToCache(dir.path() + "/missing.json", hero.atlas, 2.0f, true, "x"), data);
+    EXPECT_EQ(SkeletonAnimation::addSkDataToCache(dir().path() + "/missing.json", hero.atlas, 2.0f, true, "x"), data);
 
     SkeletonAnimation* a = SkeletonAnimation::createFromCache(hero.json, hero.atlas, 3.0f, true, "second");
     SkeletonAnimation* b = SkeletonAnimation::createFromCache(hero.json, hero.atlas, 1.0f, false, "third");
@@ -93,8 +93,8 @@ TEST_F(SkeletonCache, OneLoadPerAtlasPathSharedByEveryNode)
 
 TEST_F(SkeletonCache, RemovalsByKeyTypeAndAll)
 {
-    const HeroFiles hero = writeHero(dir);
-    const std::string atlases[] = {hero.atlas, dir.write("b.atlas", kHeroAtlas), dir.write("c.atlas", kHeroAtlas)};
+    const HeroFiles hero = writeHero(dir());
+    const std::string atlases[] = {hero.atlas, dir().write("b.atlas", kHeroAtlas), dir().write("c.atlas", kHeroAtlas)};
     const char* types[] = {"battle", "town", "battle"};
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(SkeletonAnimation::addSkDataToCache(hero.json, atlases[i], 1.0f, false, types[i]), nullptr);
@@ -116,11 +116,11 @@ TEST_F(SkeletonCache, RemovalsByKeyTypeAndAll)
 
 TEST_F(SkeletonCache, FailedLoadsReportTheirErrorAndCacheNothing)
 {
-    const HeroFiles hero = writeHero(dir);
-    const std::string badJson = dir.write("bad.json", "{\"bones\": [{\"name\": \"a\", \"parent\": \"nobody\"}]}");
-    const std::string notJson = dir.write("not.json", "{\"bones\": [");
-    const std::string badAtlas = dir.write("bad.atlas", "hero.png\n  xy: 1, 2\n");
-    const std::string noRegion = dir.write("noregion.json", "{\"slots\":[],\"bones\":[{\"name\":\"root\"}],"
+    const HeroFiles hero = writeHero(dir());
+    const std::string badJson = dir().write("bad.json", "{\"bones\": [{\"name\": \"a\", \"parent\": \"nobody\"}]}");
+    const std::string notJson = dir().write("not.json", "{\"bones\": [");
+    const std::string badAtlas = dir().write("bad.atlas", "hero.png\n  xy: 1, 2\n");
+    const std::string noRegion = dir().write("noregion.json", "{\"slots\":[],\"bones\":[{\"name\":\"root\"}],"
                                            "\"skins\":[{\"name\":\"default\",\"attachments\":{}}]}");
     const struct {
         const char* name;
@@ -128,10 +128,10 @@ TEST_F(SkeletonCache, FailedLoadsReportTheirErrorAndCacheNothing)
         bool binary;
         std::string log;
     } cases[] = {
-        {"no atlas", hero.json, dir.path() + "/none.atlas", false, "Error reading atlas file."},
+        {"no atlas", hero.json, dir().path() + "/none.atlas", false, "Error reading atlas file."},
         {"malformed atlas", hero.json, badAtlas, false, "Error reading atlas file."},
-        {"no skeleton", dir.path() + "/none.json", hero.atlas, false,
-         "Unable to read skeleton file: " + dir.path() + "/none.json"},
+        {"no skeleton", dir().path() + "/none.json", hero.atlas, false,
+         "Unable to read skeleton file: " + dir().path() + "/none.json"},
         {"unknown parent", badJson, hero.atlas, false, "Parent bone not found: nobody"},
         {"not JSON", notJson, hero.atlas, false, "Invalid skeleton JSON: Invalid value. at offset 11"},
         {"binary", hero.json, hero.atlas, true, "binary skeleton files are not supported"},
@@ -150,8 +150,8 @@ TEST_F(SkeletonCache, FailedLoadsReportTheirErrorAndCacheNothing)
 
 TEST_F(SkeletonCache, AnAtlasRegionTheSkinNamesMustExist)
 {
-    const HeroFiles hero = writeHero(dir);
-    const std::string atlas = dir.write("onlyred.atlas", std::string(kHeroAtlas).substr(0, std::string(kHeroAtlas).find("blue")));
+    const HeroFiles hero = writeHero(dir());
+    const std::string atlas = dir().write("onlyred.atlas", std::string(kHeroAtlas).substr(0, std::string(kHeroAtlas).find("blue")));
     seams::LogCapture log;
     EXPECT_EQ(SkeletonAnimation::addSkDataToCache(hero.json, atlas, 1.0f, false, "None"), nullptr);
     EXPECT_EQ(log.lines(), std::vector<std::string>({"Assert failed: Region not found: blue"}));
@@ -166,12 +166,12 @@ TEST_F(SkeletonCache, ARotatedRegionDrawsUprightAndAPageWithoutASizeTakesItsImag
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 8; ++x) pixels.push_back(y < 8 ? 0x0000FFFF : 0xFF0000FF);
     }
-    dir.write("bar.png", swtest::encodePng(rendertest::rgbaImage(8, 16, pixels)));
-    const std::string atlas = dir.write("bar.atlas",
+    dir().write("bar.png", swtest::encodePng(rendertest::rgbaImage(8, 16, pixels)));
+    const std::string atlas = dir().write("bar.atlas",
                                         "bar.png\nformat: RGBA8888\nfilter: Nearest,Nearest\nrepeat: none\n"
                                         "bar\n  rotate: true\n  xy: 0, 0\n  size: 16, 8\n  orig: 16, 8\n"
                                         "  offset: 0, 0\n  index: -1\n");
-    const std::string json = dir.write("bar.json", R"({"bones": [{"name": "root"}],
+    const std::string json = dir().write("bar.json", R"({"bones": [{"name": "root"}],
         "slots": [{"name": "bar", "bone": "root", "attachment": "bar"}],
         "skins": [{"name": "default", "attachments": {"bar": {"bar": {"width": 32, "height": 16}}}}]})");
     spAtlas* loaded = spAtlas_createFromFile(atlas.c_str(), nullptr);
@@ -212,7 +212,7 @@ cocos2d::Data countingHook(const std::string& path)
 // emptied the nodes and data made from it go on, and the next load fetches again.
 TEST_F(SkeletonCache, LoadsReadTheirFilesThroughTheFileCache)
 {
-    const HeroFiles hero = writeHero(dir);
+    const HeroFiles hero = writeHero(dir());
     FileUtils::getInstance()->registFileUtilsGetDataFunc(countingHook);
     engineReads = 0;
     spine::SkeletonRenderer::preloadSpineCfg(hero.atlas, hero.json);
