@@ -5,7 +5,7 @@ local size = director:getWinSize()
 local scene = director:getRunningScene()
 
 local ring = cc.Sprite:create("res/ring.png")
-ring:setPosition(size.width * 0.8, size.height * 0.75)
+ring:setPosition(size.width * 0.7, size.height * 0.75)
 ring:setScale(4)
 scene:addChild(ring, 10)
 
