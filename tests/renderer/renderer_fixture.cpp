@@ -1,0 +1,93 @@
+#include <GL/glew.h>
+
+#include "renderer_fixture.h"
+
+#include <cstdlib>
+
+#include "xvfb_server.h"
+
+USING_NS_CC;
+
+namespace rendertest {
+
+swtest::Pixels rgbaImage(int width, int height, const std::vector<uint32_t>& rgbaValues)
+{
+    swtest::Pixels p;
+    p.width = width;
+    p.height = height;
+    for (uint32_t v : rgbaValues) {
+        p.data.push_back(static_cast<uint8_t>(v >> 24));
+        p.data.push_back(static_cast<uint8_t>(v >> 16));
+        p.data.push_back(static_cast<uint8_t>(v >> 8));
+        p.data.push_back(static_cast<uint8_t>(v));
+    }
+    return p;
+}
+
+namespace {
+
+// An X server of the process's own: screenshots of a window that another test's window (in a
+// parallel test process) covers on a shared server would read the other window.
+bool privateDisplay()
+{
+    static swtest::XvfbServer server(96);
+    static const bool started = server.started() && setenv("DISPLAY", server.display().c_str(), 1) == 0;
+    return started;
+}
+
+}  // namespace
+
+void WindowFixture::SetUp()
+{
+    if (!privateDisplay()) GTEST_SKIP() << "no Xvfb to open windows on";
+    title = std::string("renderer test ") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    view = GLViewImpl::createWithRect(title, Rect(0, 0, kWidth, kHeight), 1.0f, false);
+    ASSERT_NE(view, nullptr);
+    Director::getInstance()->setOpenGLView(view);
+    FileUtils::getInstance()->addSearchPath(dir.path(), true);
+    FileUtils::getInstance()->setWritablePath(dir.path() + "/writable/");
+}
+
+void WindowFixture::TearDown()
+{
+    Director::getInstance()->getTextureCache()->removeAllTextures();
+    FileUtils::getInstance()->setSearchPaths({});
+    FileUtils::getInstance()->purgeCachedEntries();
+    // Ends the scene and the window (the next loop purges the director).
+    Director::getInstance()->end();
+    Director::getInstance()->mainLoop();
+}
+
+std::string WindowFixture::writePng(const std::string& name, const swtest::Pixels& pixels)
+{
+    return dir.write(name, swtest::encodePng(pixels));
+}
+
+void WindowFixture::runFrames(Scene* scene, int frames)
+{
+    Director* director = Director::getInstance();
+    if (scene) {
+        if (director->getRunningScene()) director->replaceScene(scene);
+        else director->runWithScene(scene);
+    }
+    for (int i = 0; i < frames; ++i) {
+        view->pollEvents();
+        director->mainLoop();
+    }
+}
+
+swtest::Screenshot WindowFixture::screenshot()
+{
+    swtest::XSession x;
+    auto window = x.findWindow(title, 5000);
+    EXPECT_TRUE(window.has_value());
+    if (!window) return {};
+    // A frame drawn before the window was mapped is not on the screen: draw one more.
+    runFrames(nullptr, 1);
+    glFinish();
+    auto shot = x.capture(*window);
+    EXPECT_TRUE(shot.has_value());
+    return shot ? *shot : swtest::Screenshot{};
+}
+
+}  // namespace rendertest
