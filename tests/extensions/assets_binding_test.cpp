@@ -5,6 +5,7 @@
 #include "LuaAssetsManagerDelegateProtocol.h"
 #include "extensions/assets-manager/AssetsManagerIncrement.h"
 #include "lua_test_support.h"
+#include "lua_tracking.h"
 
 namespace extensions_test {
 namespace {
@@ -12,27 +13,15 @@ namespace {
 using cocos2d::extension::AssetsManagerDelegateProtocol;
 using cocos2d::extension::AssetsManagerIncrement;
 
-// Lua functions that say whether they are still referenced: `alive(name)` is false once the
-// function registered under that name has been released and collected.
-const char kTracking[] = R"lua(
-    tracked = setmetatable({}, {__mode = "v"})
-    calls = {}
-    function track(name)
-        local f = function(...) calls[#calls + 1] = name .. "(" .. table.concat({...}, ",") .. ")" end
-        tracked[name] = f
-        return f
-    end
-    function alive(name) collectgarbage("collect") collectgarbage("collect") return tracked[name] ~= nil end
-    m = cc.AssetsManagerIncrement:new()
-    m:retain()
-)lua";
+const std::string kManager = "m = cc.AssetsManagerIncrement:new() m:retain()";
 
 class AssetsBinding : public luatest::LuaEngineTest {
 protected:
     void SetUp() override
     {
         luatest::LuaEngineTest::SetUp();
-        ASSERT_EQ(run(kTracking), "");
+        ASSERT_EQ(run(kTrackingLua), "");
+        ASSERT_EQ(run(kManager), "");
     }
 
     void TearDown() override
@@ -41,28 +30,13 @@ protected:
         luatest::LuaEngineTest::TearDown();
     }
 
-    AssetsManagerIncrement* manager()
+    cocos2d::extension::AssetsManagerIncrement* manager()
     {
-        lua_getglobal(L, "m");
-        auto* object = static_cast<AssetsManagerIncrement*>(tolua_tousertype(L, -1, nullptr));
-        lua_pop(L, 1);
-        return object;
+        return globalObject<cocos2d::extension::AssetsManagerIncrement>(L, "m");
     }
 
-    std::string calls()
-    {
-        EXPECT_EQ(run("joined = table.concat(calls, ' ') calls = {}"), "");
-        return globalString("joined");
-    }
-
-    bool alive(const std::string& name)
-    {
-        EXPECT_EQ(run("isAlive = alive('" + name + "')"), "");
-        lua_getglobal(L, "isAlive");
-        const bool value = lua_toboolean(L, -1) != 0;
-        lua_pop(L, 1);
-        return value;
-    }
+    std::string calls() { return takeCalls(L); }
+    bool alive(const std::string& name) { return isAlive(L, name); }
 };
 
 // Which function a notification reaches, by the kind it was registered with.

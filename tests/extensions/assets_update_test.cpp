@@ -11,6 +11,7 @@
 #include "cocos2d/test_seams.h"
 #include "extensions/assets-manager/AssetsManagerIncrement.h"
 #include "lua_test_support.h"
+#include "lua_tracking.h"
 #include "update_server.h"
 #include "zip_archive.h"
 
@@ -107,10 +108,7 @@ protected:
 
     cocos2d::extension::AssetsManagerIncrement* manager()
     {
-        lua_getglobal(L, "m");
-        auto* object = static_cast<cocos2d::extension::AssetsManagerIncrement*>(tolua_tousertype(L, -1, nullptr));
-        lua_pop(L, 1);
-        return object;
+        return globalObject<cocos2d::extension::AssetsManagerIncrement>(L, "m");
     }
 
     std::string lastNote()

@@ -3,9 +3,12 @@
 
 #include <new>
 
+#include "CCLuaEngine.h"
+#include "LuaScriptHandlerMgr.h"
 #include "lua_cocos2dx_extension_types.h"
 
 using cocos2d::extension::AssetsManagerIncrement;
+using cocos2d::extension::CCVideoLayer;
 using namespace stonewake::binding;
 
 namespace {
@@ -153,5 +156,100 @@ int lua_register_cocos2dx_extension_AssetsManagerIncrement(lua_State* L)
     });
 }
 
-// The video layer comes with the renderer's sprites.
-int lua_register_cocos2dx_extension_CCVideoLayer(lua_State*) { return 1; }
+namespace {
+
+// ---- cc.CCVideoLayer --------------------------------------------------------------------------
+
+constexpr char kVideoLayer[] = "cc.CCVideoLayer";
+
+Method videoMethod(const char* text, const char* function)
+{
+    return Method{kVideoLayer, text, function};
+}
+
+// cc.CCVideoLayer:new(): an empty layer, autoreleased; it lives by reference counting alone.
+int lua_cocos2dx_extension_CCVideoLayer_constructor(lua_State* L)
+{
+    checkArgumentCount(L, kInstanceArity, videoMethod("cc.CCVideoLayer:CCVideoLayer", __func__), 0);
+    auto* layer = new (std::nothrow) CCVideoLayer();
+    if (layer) layer->autorelease();
+    return pushResult(L, layer);
+}
+
+int lua_cocos2dx_extension_CCVideoLayer_create(lua_State* L)
+{
+    return callStatic(L, videoMethod("cc.CCVideoLayer:create", __func__),
+                      +[](const char* path) { return CCVideoLayer::create(path); });
+}
+
+// layer:playVideo([loop])
+int lua_cocos2dx_extension_CCVideoLayer_playVideo(lua_State* L)
+{
+    const Method method = videoMethod("cc.CCVideoLayer:playVideo", __func__);
+    auto* self = receiver<CCVideoLayer>(L, method);
+    const int argc = argumentCount(L);
+    if (argc == 0) {
+        self->playVideo();
+    } else if (argc == 1) {
+        Arguments arguments(L, method);
+        const bool loop = arguments.take<bool>(2);
+        arguments.check();
+        self->playVideo(loop);
+    } else {
+        raiseWrongCount(L, kInstanceArity, method, argc, 0);
+    }
+    return returnFirst(L);
+}
+
+int lua_cocos2dx_extension_CCVideoLayer_stopVideo(lua_State* L)
+{
+    return callMethod(L, videoMethod("cc.CCVideoLayer:stopVideo", __func__), &CCVideoLayer::stopVideo);
+}
+
+int lua_cocos2dx_extension_CCVideoLayer_seek(lua_State* L)
+{
+    return callMethod(L, videoMethod("cc.CCVideoLayer:seek", __func__), &CCVideoLayer::seek);
+}
+
+int lua_cocos2dx_extension_CCVideoLayer_registerPlayScriptHandler(lua_State* L)
+{
+    return callMethod(L, videoMethod("cc.CCVideoLayer:registerPlayScriptHandler", __func__),
+                      &CCVideoLayer::registerPlayScriptHandler);
+}
+
+// layer:setVideoEndCallback(function() ... end): the function runs on the main thread when the
+// video ends. It replaces the earlier one, whose reference is released with its record.
+int lua_cocos2dx_extension_CCVideoLayer_setVideoEndCallback(lua_State* L)
+{
+    const Method method = videoMethod("cc.CCVideoLayer:setVideoEndCallback", __func__);
+    auto* self = receiver<CCVideoLayer>(L, method);
+    checkArgumentCount(L, kInstanceArity, method, 1);
+    tolua_Error err;
+    if (!toluafix_isfunction(L, 2, "LUA_FUNCTION", 0, &err)) raiseArgumentError(L, method, &err);
+    const int handler = toluafix_ref_function(L, 2, 0);
+    self->setVideoEndCallback([handler] {
+        if (cocos2d::LuaEngine* engine = cocos2d::LuaEngine::getExistingInstance()) {
+            engine->getLuaStack()->executeFunctionByHandler(handler, 0);
+        }
+    });
+    cocos2d::Ref* owner = self;
+    auto* handlers = cocos2d::ScriptHandlerMgr::getInstance();
+    handlers->removeObjectCustomHandlers(owner);
+    handlers->addCustomHandler(owner, handler);
+    return returnFirst(L);
+}
+
+}  // namespace
+
+int lua_register_cocos2dx_extension_CCVideoLayer(lua_State* L)
+{
+    return registerClass<CCVideoLayer>(L, {"CCVideoLayer", kVideoLayer, "cc.Sprite"}, {
+        {"new", lua_cocos2dx_extension_CCVideoLayer_constructor},
+        {"stopVideo", lua_cocos2dx_extension_CCVideoLayer_stopVideo},
+        {"registerPlayScriptHandler", lua_cocos2dx_extension_CCVideoLayer_registerPlayScriptHandler},
+        {"playVideo", lua_cocos2dx_extension_CCVideoLayer_playVideo},
+        {"seek", lua_cocos2dx_extension_CCVideoLayer_seek},
+        {"setVideoEndCallback", lua_cocos2dx_extension_CCVideoLayer_setVideoEndCallback},
+        {"create", lua_cocos2dx_extension_CCVideoLayer_create},
+    });
+}
