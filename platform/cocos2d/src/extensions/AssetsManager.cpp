@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <new>
 
 #include "PackageUnpacker.h"
 #include "UpdateTransfer.h"
@@ -93,21 +92,8 @@ AssetsManager* AssetsManager::create(const char* packageUrl, const char* version
                                      const SuccessCallback& successCallback,
                                      const ProgressFloatCallback& progressFloatCallback)
 {
-    auto* manager = new (std::nothrow) AssetsManager(packageUrl, versionFileUrl, storagePath);
-    if (manager == nullptr) return nullptr;
-    manager->autorelease();
-    manager->setCallbacks(errorCallback, progressCallback, successCallback, progressFloatCallback);
-    return manager;
-}
-
-void AssetsManager::setCallbacks(const ErrorCallback& errorCallback, const ProgressCallback& progressCallback,
-                                 const SuccessCallback& successCallback,
-                                 const ProgressFloatCallback& progressFloatCallback)
-{
-    _errorCallback = errorCallback;
-    _progressCallback = progressCallback;
-    _successCallback = successCallback;
-    _progressFloatCallback = progressFloatCallback;
+    return createManager<AssetsManager>(packageUrl, versionFileUrl, storagePath, errorCallback, progressCallback,
+                                        successCallback, progressFloatCallback);
 }
 
 void AssetsManager::setStoragePath(const char* storagePath)

@@ -1,7 +1,5 @@
 #include "extensions/assets-manager/AssetsManagerIncrement.h"
 
-#include <new>
-
 #include <rapidjson/document.h>
 
 #include "base/CCConsole.h"
@@ -40,11 +38,8 @@ AssetsManagerIncrement* AssetsManagerIncrement::create(const char* packageUrl, c
                                                        const SuccessCallback& successCallback,
                                                        const ProgressFloatCallback& progressFloatCallback)
 {
-    auto* manager = new (std::nothrow) AssetsManagerIncrement(packageUrl, versionFileUrl, storagePath);
-    if (manager == nullptr) return nullptr;
-    manager->autorelease();
-    manager->setCallbacks(errorCallback, progressCallback, successCallback, progressFloatCallback);
-    return manager;
+    return createManager<AssetsManagerIncrement>(packageUrl, versionFileUrl, storagePath, errorCallback,
+                                                 progressCallback, successCallback, progressFloatCallback);
 }
 
 bool AssetsManagerIncrement::planUpdate(const Settings& settings, std::vector<Package>& plan, ErrorCode& error) const

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -96,8 +97,22 @@ protected:
         unsigned int timeout = 0;
     };
 
-    void setCallbacks(const ErrorCallback& errorCallback, const ProgressCallback& progressCallback,
-                      const SuccessCallback& successCallback, const ProgressFloatCallback& progressFloatCallback);
+    // The create of a manager class: autoreleased, with the callables.
+    template <class Manager>
+    static Manager* createManager(const char* packageUrl, const char* versionFileUrl, const char* storagePath,
+                                  const ErrorCallback& errorCallback, const ProgressCallback& progressCallback,
+                                  const SuccessCallback& successCallback,
+                                  const ProgressFloatCallback& progressFloatCallback)
+    {
+        auto* manager = new (std::nothrow) Manager(packageUrl, versionFileUrl, storagePath);
+        if (manager == nullptr) return nullptr;
+        manager->autorelease();
+        manager->_errorCallback = errorCallback;
+        manager->_progressCallback = progressCallback;
+        manager->_successCallback = successCallback;
+        manager->_progressFloatCallback = progressFloatCallback;
+        return manager;
+    }
 
     // Reads the version file and decides what to download, in order. Returns false with the
     // error to report when there is nothing to do. Called on the main thread or the worker.
