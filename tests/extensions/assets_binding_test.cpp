@@ -130,6 +130,26 @@ TEST_F(AssetsBinding, AFailedSetDelegateLeavesTheDelegateAlone)
     EXPECT_EQ(manager()->getUserObject(), nullptr);
 }
 
+TEST(ScriptHandlerMgrCustom, TypesStayWithinTheirRange)
+{
+    using HandlerType = cocos2d::ScriptHandlerMgr::HandlerType;
+    auto* handlers = cocos2d::ScriptHandlerMgr::getInstance();
+    int object = 0;
+    for (int i = 10000; i <= 11000; ++i) {
+        ASSERT_EQ(static_cast<int>(handlers->addCustomHandler(&object, i)), i);
+    }
+    EXPECT_EQ(static_cast<int>(handlers->addCustomHandler(&object, 1)), 11001);
+    EXPECT_EQ(handlers->getObjectHandler(&object, static_cast<HandlerType>(11001)), 0);
+    handlers->addObjectHandler(&object, 7, HandlerType::NODE);
+
+    // Releasing the custom ones leaves the others, and numbering starts over.
+    handlers->removeObjectCustomHandlers(&object);
+    EXPECT_EQ(handlers->getObjectHandler(&object, HandlerType::EVENT_CUSTOM_BEGIN), 0);
+    EXPECT_EQ(handlers->getObjectHandler(&object, HandlerType::NODE), 7);
+    EXPECT_EQ(handlers->addCustomHandler(&object, 3), HandlerType::EVENT_CUSTOM_BEGIN);
+    cocos2d::ScriptHandlerMgr::destroyInstance();
+}
+
 TEST_F(AssetsBinding, CreateTakesSixValuesAndCallsNoneOfTheLastThree)
 {
     ASSERT_EQ(run("c = cc.AssetsManagerIncrement:create('p', 'v', '/tmp/s', track('a'), track('b'), track('c'))"

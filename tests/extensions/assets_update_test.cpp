@@ -225,6 +225,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, AssetsUpdateFailure, testing::Values(
     FailureCase{"ServerThatNeverAnswers", {{"ok.txt", "ok"}}, "", "silent", "error:1"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
+// The second entry cannot be written (its folder would be the first entry's file): the package
+// is left half unpacked, and must not become the current version.
+TEST_F(AssetsUpdate, AHalfUnpackedPackageIsNotCurrentAndIsTakenAgain)
+{
+    write("version.json", R"({"version": "1.0"})");
+    write("full.zip", makeZip({{"a.txt", "first"}, {"a.txt/b.txt", "cannot be"}}));
+    EXPECT_EQ(update(server.url("version.json"), server.url("full.zip")), "error:3");
+    EXPECT_EQ(manager()->getVersion(), "");
+
+    write("full.zip", makeZip({{"c.txt", "whole"}}));
+    EXPECT_EQ(update(server.url("version.json"), server.url("full.zip")), "success:");
+    EXPECT_EQ(manager()->getVersion(), "1.0");
+    EXPECT_EQ(found("c.txt"), "whole");
+}
+
 TEST_F(AssetsUpdate, FollowsRedirectsOverHttp)
 {
     write("version.json", R"({"version": "1.0"})");
