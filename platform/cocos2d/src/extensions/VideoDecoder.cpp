@@ -20,6 +20,7 @@ struct VideoDecoder::State {
     AVFrame* decoded = nullptr;
     AVPacket* packet = nullptr;
     int stream = -1;
+    int width = 0, height = 0;  // as opened: every frame is scaled to it, and the main thread may ask
     double timeBase = 0;
     double frameDuration = 1.0 / 25;
     double skipUntil = -1;  // after a seek: frames before this are decoded and dropped
@@ -89,6 +90,8 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path)
     state->decoded = av_frame_alloc();
     state->packet = av_packet_alloc();
     if (state->decoded == nullptr || state->packet == nullptr) return nullptr;
+    state->width = state->codec->width;
+    state->height = state->codec->height;
     state->timeBase = av_q2d(stream->time_base);
     const AVRational rate = av_guess_frame_rate(state->format, stream, nullptr);
     if (rate.num > 0 && rate.den > 0) state->frameDuration = av_q2d(av_inv_q(rate));
@@ -101,12 +104,12 @@ VideoDecoder::~VideoDecoder() = default;
 
 int VideoDecoder::width() const
 {
-    return _state->codec->width;
+    return _state->width;
 }
 
 int VideoDecoder::height() const
 {
-    return _state->codec->height;
+    return _state->height;
 }
 
 double VideoDecoder::frameDuration() const
@@ -124,8 +127,8 @@ bool VideoDecoder::next(VideoFrame& frame)
         s.skipUntil = -1;
         break;
     }
-    const int w = s.codec->width;
-    const int h = s.codec->height;
+    const int w = s.width;
+    const int h = s.height;
     s.scaler = sws_getCachedContext(s.scaler, s.decoded->width, s.decoded->height,
                                     static_cast<AVPixelFormat>(s.decoded->format), w, h, AV_PIX_FMT_RGBA,
                                     SWS_BILINEAR, nullptr, nullptr, nullptr);

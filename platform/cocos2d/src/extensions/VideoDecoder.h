@@ -1,6 +1,6 @@
 #pragma once
 // The video stream of a file, decoded frame by frame into RGBA (libavformat, libavcodec,
-// libswscale). One thread at a time.
+// libswscale). One thread at a time decodes; the size and the frame duration may be read from any.
 
 #include <cstdint>
 #include <memory>
