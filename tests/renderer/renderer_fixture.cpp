@@ -24,6 +24,12 @@ swtest::Pixels rgbaImage(int width, int height, const std::vector<uint32_t>& rgb
     return p;
 }
 
+std::string currentTestName()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
+}
+
 namespace {
 
 // An X server of the process's own: screenshots of a window that another test's window (in a
@@ -37,19 +43,19 @@ bool privateDisplay()
 
 }  // namespace
 
-void WindowFixture::SetUp()
+TestWindow::TestWindow(const std::string& title) : _title(title)
 {
-    if (!privateDisplay()) GTEST_SKIP() << "no Xvfb to open windows on";
-    title = std::string("renderer test ") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    view = GLViewImpl::createWithRect(title, Rect(0, 0, kWidth, kHeight), 1.0f, false);
-    ASSERT_NE(view, nullptr);
-    Director::getInstance()->setOpenGLView(view);
+    if (!privateDisplay()) return;
+    _view = GLViewImpl::createWithRect(_title, Rect(0, 0, kWidth, kHeight), 1.0f, false);
+    if (!_view) return;
+    Director::getInstance()->setOpenGLView(_view);
     FileUtils::getInstance()->addSearchPath(dir.path(), true);
     FileUtils::getInstance()->setWritablePath(dir.path() + "/writable/");
 }
 
-void WindowFixture::TearDown()
+TestWindow::~TestWindow()
 {
+    if (!_view) return;
     Director::getInstance()->getTextureCache()->removeAllTextures();
     FileUtils::getInstance()->setSearchPaths({});
     FileUtils::getInstance()->purgeCachedEntries();
@@ -58,12 +64,12 @@ void WindowFixture::TearDown()
     Director::getInstance()->mainLoop();
 }
 
-std::string WindowFixture::writePng(const std::string& name, const swtest::Pixels& pixels)
+std::string TestWindow::writePng(const std::string& name, const swtest::Pixels& pixels)
 {
     return dir.write(name, swtest::encodePng(pixels));
 }
 
-void WindowFixture::runFrames(Scene* scene, int frames)
+void TestWindow::runFrames(Scene* scene, int frames)
 {
     Director* director = Director::getInstance();
     if (scene) {
@@ -71,15 +77,15 @@ void WindowFixture::runFrames(Scene* scene, int frames)
         else director->runWithScene(scene);
     }
     for (int i = 0; i < frames; ++i) {
-        view->pollEvents();
+        _view->pollEvents();
         director->mainLoop();
     }
 }
 
-swtest::Screenshot WindowFixture::screenshot()
+swtest::Screenshot TestWindow::screenshot()
 {
     swtest::XSession x;
-    auto window = x.findWindow(title, 5000);
+    auto window = x.findWindow(_title, 5000);
     EXPECT_TRUE(window.has_value());
     if (!window) return {};
     // A frame drawn before the window was mapped is not on the screen: draw one more.
@@ -88,6 +94,12 @@ swtest::Screenshot WindowFixture::screenshot()
     auto shot = x.capture(*window);
     EXPECT_TRUE(shot.has_value());
     return shot ? *shot : swtest::Screenshot{};
+}
+
+void WindowFixture::SetUp()
+{
+    window = std::make_unique<TestWindow>("renderer test " + currentTestName());
+    if (!window->open()) GTEST_SKIP() << "no X server to open a window on";
 }
 
 }  // namespace rendertest

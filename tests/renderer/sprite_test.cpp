@@ -217,7 +217,7 @@ TEST_F(SpriteQuad, TheTextureCacheKeepsOneTexturePerFile)
     TextureCache* cache = Director::getInstance()->getTextureCache();
     Texture2D* first = cache->addImage("a.png");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(cache->addImage(dir.path() + "/a.png"), first);
+    EXPECT_EQ(cache->addImage(dir().path() + "/a.png"), first);
     EXPECT_EQ(cache->getTextureForKey("a.png"), first);
     EXPECT_NE(first->getName(), 0u);
     EXPECT_TRUE(glIsTexture(first->getName()));
@@ -235,6 +235,35 @@ TEST_F(SpriteQuad, TheTextureCacheKeepsOneTexturePerFile)
     EXPECT_EQ(cache->getTextureForKey("my-key"), keyed);
     cache->removeTexture(keyed);
     EXPECT_EQ(cache->getTextureForKey("my-key"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteQuad, TextureUpdatesReplaceABlockAndRefuseOneOutside)
+{
+    std::vector<unsigned char> pixels(4 * 2 * 4, 0x11);
+    Texture2D* texture = new Texture2D();
+    ASSERT_TRUE(texture->initWithData(pixels.data(), static_cast<ssize_t>(pixels.size()),
+                                      Texture2D::PixelFormat::RGBA8888, 4, 2, Size(4, 2)));
+    EXPECT_FALSE(texture->initWithData(pixels.data(), 31, Texture2D::PixelFormat::RGBA8888, 4, 2, Size(4, 2)));
+    ASSERT_NE(texture->getName(), 0u);  // the refused call left the texture as it was
+    const unsigned char block[2 * 4] = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_TRUE(texture->updateWithData(block, 2, 1, 2, 1));
+    EXPECT_FALSE(texture->updateWithData(block, 3, 1, 2, 1));
+    EXPECT_FALSE(texture->updateWithData(block, 0, -1, 2, 1));
+    EXPECT_FALSE(texture->updateWithData(nullptr, 0, 0, 1, 1));
+
+    std::vector<unsigned char> back(pixels.size());
+    glBindTexture(GL_TEXTURE_2D, texture->getName());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    std::vector<unsigned char> expected = pixels;
+    std::copy(block, block + 8, expected.begin() + (1 * 4 + 2) * 4);
+    EXPECT_EQ(back, expected);
+    texture->release();
 }
 
 }  // namespace

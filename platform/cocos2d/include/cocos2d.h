@@ -38,6 +38,7 @@
 #include "renderer/CCTexture2D.h"
 #include "renderer/CCTextureCache.h"
 #include "renderer/CCRenderer.h"
+#include "2d/CCTMXXMLParser.h"
 #include "deprecated/CCArray.h"
 #include "deprecated/CCBool.h"
 #include "deprecated/CCDouble.h"

@@ -9,6 +9,7 @@ local size = director:getWinSize()
 local scene = cc.Scene:create()
 local canvas = cc.DrawNode:create()
 scene:addChild(canvas)
+require("tilemap")(scene)
 
 local function rect(x, y, w, h, colour)
     canvas:drawSolidRect({ x = x, y = y }, { x = x + w, y = y + h }, colour)
@@ -34,4 +35,5 @@ end
 draw(0)
 director:getScheduler():scheduleScriptFunc(draw, 0, false)
 director:runWithScene(scene)
+require("touch_sprite")
 print("demo: the scene is up")

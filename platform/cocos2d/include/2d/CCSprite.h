@@ -64,6 +64,9 @@ protected:
     ~Sprite() override;
 
     virtual void setTextureCoords(const Rect& rect);
+    // The quad's texture coordinates from the rectangle's edges in the texture (u of its left
+    // and right, v of its top and bottom, as stored), with rotation and flips applied.
+    void setTextureEdges(float left, float right, float top, float bottom);
     virtual void updateColor();
     void updateBlendFunc();
 

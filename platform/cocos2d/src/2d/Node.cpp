@@ -226,9 +226,9 @@ Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
 void Node::visit()
 {
     // The root of a draw: whatever GL's modelview holds (identity in a frame or a render texture).
-    float current[16];
-    glGetFloatv(GL_MODELVIEW_MATRIX, current);
-    visit(Director::getInstance()->getRenderer(), Mat4(current), 0);
+    Mat4 current;  // stays identity without a GL context
+    glGetFloatv(GL_MODELVIEW_MATRIX, current.m);
+    visit(Director::getInstance()->getRenderer(), current, 0);
 }
 
 void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags)

@@ -75,12 +75,9 @@ bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat 
     const int ph = static_cast<int>(h * scale);
     if (pw <= 0 || ph <= 0) return false;
 
-    // Cleared to transparent black, as a fresh render texture is.
-    std::vector<unsigned char> zeros(static_cast<size_t>(pw) * ph * Texture2D::getBytesPerPixel(format), 0);
     _texture = new (std::nothrow) Texture2D();
     if (!_texture ||
-        !_texture->initWithData(zeros.data(), static_cast<ssize_t>(zeros.size()), format, pw, ph,
-                                Size(static_cast<float>(w), static_cast<float>(h)))) {
+        !_texture->initWithData(nullptr, 0, format, pw, ph, Size(static_cast<float>(w), static_cast<float>(h)))) {
         return false;
     }
     _pixelFormat = format;
@@ -106,6 +103,7 @@ bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat 
         log("RenderTexture: framebuffer incomplete (0x%04X)", status);
         return false;
     }
+    clear(0, 0, 0, 0);  // transparent black, as a fresh render texture is
 
     _texture->setAliasTexParameters();
     Sprite* sprite = Sprite::createWithTexture(_texture);

@@ -167,11 +167,17 @@ void Sprite::setTextureCoords(const Rect& rectInPoints)
     const float atlasWidth = static_cast<float>(_texture->getPixelsWide());
     const float atlasHeight = static_cast<float>(_texture->getPixelsHigh());
 
+    const float left = rect.origin.x / atlasWidth;
+    const float top = rect.origin.y / atlasHeight;
+    // A rotated rectangle lies turned in the texture: its height runs along u.
+    const float right = (rect.origin.x + (_rectRotated ? rect.size.height : rect.size.width)) / atlasWidth;
+    const float bottom = (rect.origin.y + (_rectRotated ? rect.size.width : rect.size.height)) / atlasHeight;
+    setTextureEdges(left, right, top, bottom);
+}
+
+void Sprite::setTextureEdges(float left, float right, float top, float bottom)
+{
     if (_rectRotated) {
-        float left = rect.origin.x / atlasWidth;
-        float right = (rect.origin.x + rect.size.height) / atlasWidth;
-        float top = rect.origin.y / atlasHeight;
-        float bottom = (rect.origin.y + rect.size.width) / atlasHeight;
         if (_flippedX) std::swap(top, bottom);
         if (_flippedY) std::swap(left, right);
         _quad.bl.texCoords = Tex2F(left, top);
@@ -179,10 +185,6 @@ void Sprite::setTextureCoords(const Rect& rectInPoints)
         _quad.tl.texCoords = Tex2F(right, top);
         _quad.tr.texCoords = Tex2F(right, bottom);
     } else {
-        float left = rect.origin.x / atlasWidth;
-        float right = (rect.origin.x + rect.size.width) / atlasWidth;
-        float top = rect.origin.y / atlasHeight;
-        float bottom = (rect.origin.y + rect.size.height) / atlasHeight;
         if (_flippedX) std::swap(left, right);
         if (_flippedY) std::swap(top, bottom);
         _quad.bl.texCoords = Tex2F(left, bottom);

@@ -9,6 +9,7 @@ extern "C" {
 
 #include "LuaEngineModules.h"
 #include "ccluastack/LuaRegistrations.h"
+#include "lua_cocos2dx_customlib_auto.hpp"
 
 using cocos2d::LuaRegistration;
 
@@ -98,7 +99,7 @@ void quick_module_register(lua_State* L)
             {"register_all_quick_manual", register_all_quick_manual},
             {"luaopen_cocos2dx_extra_luabinding", luaopen_cocos2dx_extra_luabinding},
             // {"luaopen_HelperFunc_luabinding", luaopen_HelperFunc_luabinding},      -- cc.HelperFunc, when it exists
-            // {"register_all_cocos2dx_customlib", register_all_cocos2dx_customlib},  -- the toolkit, when it exists
+            {"register_all_cocos2dx_customlib", register_all_cocos2dx_customlib},
             {"luaopen_protobuf_c", luaopen_protobuf_c},
             {"luaopen_lpeg", luaopen_lpeg},
         };

@@ -96,7 +96,7 @@ public:
     T take(int index)
     {
         T value{};
-        _ok = Convert<T>::from(_L, index, &value, _method.text) && _ok;
+        _ok = Convert<T>::from(_L, index, &value, _method.logText()) && _ok;
         return value;
     }
 
@@ -117,7 +117,7 @@ template <class... T>
 bool convertAll([[maybe_unused]] lua_State* L, [[maybe_unused]] const Method& method, T&... out)
 {
     [[maybe_unused]] int index = 2;
-    return (Convert<T>::from(L, index++, &out, method.text) && ...);
+    return (Convert<T>::from(L, index++, &out, method.logText()) && ...);
 }
 
 }  // namespace stonewake::binding
