@@ -217,9 +217,9 @@ TEST_F(VideoLayer, PlayVideoOverloadsReachTheirNativeForm)
 
 TEST_F(VideoLayer, FilesThatAreNoVideoGiveNil)
 {
-    const std::string text = dir.write("notes.mp4", "no video in here");
-    const std::string empty = dir.write("empty.mp4", "");
-    for (const std::string& path : {dir.path() + "/missing.mp4", text, empty}) {
+    const std::string text = dir().write("notes.mp4", "no video in here");
+    const std::string empty = dir().write("empty.mp4", "");
+    for (const std::string& path : {dir().path() + "/missing.mp4", text, empty}) {
         EXPECT_EQ(CCVideoLayer::create(path.c_str()), nullptr) << path;
         lua_pushstring(L, path.c_str());
         lua_setglobal(L, "path");
