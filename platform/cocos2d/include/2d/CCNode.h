@@ -106,6 +106,9 @@ public:
 
     void setUserData(void* userData) { _userData = userData; }
     void* getUserData() { return _userData; }
+    // A retained object that lives as long as the node (or until replaced).
+    void setUserObject(Ref* userObject);
+    Ref* getUserObject() { return _userObject; }
 
 protected:
     Node();
@@ -138,6 +141,7 @@ protected:
     bool _running = false;
     bool _reorderChildDirty = false;
     void* _userData = nullptr;
+    Ref* _userObject = nullptr;
 };
 
 NS_CC_END

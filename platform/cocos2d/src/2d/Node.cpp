@@ -23,6 +23,7 @@ Node::Node()
 
 Node::~Node()
 {
+    CC_SAFE_RELEASE_NULL(_userObject);
     for (Node* child : _children) child->_parent = nullptr;
     _children.clear();
     // The scheduler holds plain pointers to its targets; none may outlive the node.
@@ -294,5 +295,12 @@ void Node::unscheduleUpdate()
 }
 
 void Node::update(float) {}
+
+void Node::setUserObject(Ref* userObject)
+{
+    CC_SAFE_RETAIN(userObject);
+    CC_SAFE_RELEASE(_userObject);
+    _userObject = userObject;
+}
 
 }  // namespace cocos2d
