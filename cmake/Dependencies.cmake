@@ -48,3 +48,8 @@ pkg_check_modules(QRENCODE IMPORTED_TARGET libqrencode)
 if(QRENCODE_FOUND)
   add_library(dep::qrencode ALIAS PkgConfig::QRENCODE)
 endif()
+
+# The engine extensions: asset updates over HTTP (libcurl) and the video layer (FFmpeg's libraries).
+find_package(CURL REQUIRED)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
+add_library(dep::ffmpeg ALIAS PkgConfig::FFMPEG)

@@ -14,7 +14,9 @@ PACKAGES=(
   zipcmp zipmerge ziptool
   libgtest-dev libgmock-dev libbenchmark-dev
   libqrencode-dev zbar-tools
+  libcurl4-openssl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg curl unzip
   xvfb xauth xfonts-base x11-utils imagemagick libxfixes-dev
+  tiled
 )
 
 missing=()

@@ -17,12 +17,15 @@ fi
 
 SHOT="$PWD/build/demo.png"
 mkdir -p "$(dirname "$SHOT")"
-export PROGRAM PROJECT SHOT
+# The demo ends itself (writing its profiler report) two seconds after the screenshot.
+STONEWAKE_DEMO_SECONDS=$(( ${DEMO_SECONDS:-5} + 2 ))
+export PROGRAM PROJECT SHOT STONEWAKE_DEMO_SECONDS
 xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" bash -c '
   "$PROGRAM" "$PROJECT" & game=$!
   sleep "${DEMO_SECONDS:-5}"
   id=$(xwininfo -root -tree | awk "/\"Stonewake\"/ {print \$1; exit}")
   if [ -n "$id" ]; then import -window "$id" "$SHOT"; else import -window root "$SHOT"; fi
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
 '

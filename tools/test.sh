@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project (Debug, AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test
-# under a virtual X server. Exits non-zero when any test fails, printing the failed tests' output.
+# under a virtual X server, then the tests of the code that runs on loading threads again under
+# ThreadSanitizer. Exits non-zero when any test fails, printing the failed tests' output.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build/asan}
@@ -15,3 +16,11 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${SW_FORCE_XVFB:-}" ]; then
 else
   xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "${CTEST[@]}"
 fi
+
+# The file monitor and the file data hook run on the engine's loading threads: their tests again
+# under ThreadSanitizer, in a build of their own (only what those tests need is built).
+TSAN_BUILD_DIR=${TSAN_BUILD_DIR:-build/tsan}
+cmake -S . -B "$TSAN_BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DSTONEWAKE_SANITIZE=thread
+cmake --build "$TSAN_BUILD_DIR" -j"$(nproc)" --target apptools_monitor_tests lua_file_data_tests
+TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1} \
+  ctest --test-dir "$TSAN_BUILD_DIR" --output-on-failure -R '^(apptools\.FileMonitorTest|lua\.FileData)'

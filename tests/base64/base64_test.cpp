@@ -1,7 +1,5 @@
 // Base64: RFC 4648 vectors, the decoding rules (where decoding stops, short tails, zero bytes),
 // and OpenSSL as the oracle for random bytes.
-#include <openssl/evp.h>
-
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -10,22 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "Base64.h"
+#include "openssl_base64.h"
 
 namespace {
 
 std::string encode(const std::string& bytes)
 {
     return base64_encode(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned int>(bytes.size()));
-}
-
-std::string opensslEncode(const std::string& bytes)
-{
-    std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(&text[0]),
-                                       reinterpret_cast<const unsigned char*>(bytes.data()),
-                                       static_cast<int>(bytes.size()));
-    text.resize(static_cast<size_t>(length));
-    return text;
 }
 
 std::string randomBytes(std::mt19937& random, size_t size)
@@ -110,7 +99,7 @@ TEST(Base64, RandomBytesMatchOpenSslAndComeBack)
     for (size_t size = 0; size < 300; ++size) {
         const std::string bytes = randomBytes(random, size);
         const std::string text = encode(bytes);
-        ASSERT_EQ(text, opensslEncode(bytes)) << size;
+        ASSERT_EQ(text, swtest::opensslBase64(bytes)) << size;
         ASSERT_EQ(base64_decode(text), bytes) << size;
     }
 }

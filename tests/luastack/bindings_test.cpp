@@ -82,8 +82,10 @@ TEST_F(BindingsTest, NodesScenesAndTheDirector)
                                                             : nullptr);
     EXPECT_TRUE(cocos2d::Director::getInstance()->isEnding());
     if (box != nullptr) {
-        ASSERT_EQ(box->getSolidRects().size(), 1u);
-        EXPECT_EQ(box->getSolidRects()[0].destination, cocos2d::Vec2(10, 20));
+        const auto& vertices = box->getTriangleVertices();
+        ASSERT_EQ(vertices.size(), 6u);  // one rectangle, two triangles
+        EXPECT_EQ(vertices[2].position, cocos2d::Vec2(10, 20));
+        EXPECT_EQ(vertices[0].color, cocos2d::Color4B(255, 0, 0, 255));
     }
 }
 

@@ -5,32 +5,17 @@
 #include <vector>
 
 #include <gmock/gmock.h>
-#include <zip.h>
 
 #include "lua_test_support.h"
 #include "temp_dir.h"
+#include "zip_archive.h"
 
 using namespace luatest;
 
 namespace {
 
-using Entries = std::vector<std::pair<std::string, std::string>>;
-
-// The bytes of a ZIP archive holding the entries, in order (written by libzip).
-std::string makeZip(const Entries& entries)
-{
-    swtest::TempDir dir;
-    const std::string path = dir.path() + "/archive.zip";
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(archive, nullptr);
-    for (const auto& entry : entries) {
-        zip_source_t* source = zip_source_buffer(archive, entry.second.data(), entry.second.size(), 0);
-        EXPECT_GE(zip_file_add(archive, entry.first.c_str(), source, ZIP_FL_ENC_UTF_8), 0);
-    }
-    EXPECT_EQ(zip_close(archive), 0);
-    return swtest::readFile(path);
-}
+using Entries = swtest::ZipEntries;
+using swtest::makeZip;
 
 class ChunkArchiveTest : public LuaEngineTest {
 protected:

@@ -75,6 +75,41 @@ bool XSession::exists(unsigned long window)
     return XGetWindowAttributes(dpy(_display), window, &attributes) != 0 && attributes.map_state == IsViewable;
 }
 
+uint32_t Screenshot::at(int x, int y) const
+{
+    const size_t i = (static_cast<size_t>(height - 1 - y) * width + x) * 3;
+    return (uint32_t{rgb[i]} << 16) | (uint32_t{rgb[i + 1]} << 8) | rgb[i + 2];
+}
+
+std::optional<Screenshot> XSession::capture(unsigned long window)
+{
+    Display* display = dpy(_display);
+    if (!display)
+        return std::nullopt;
+    XSync(display, False);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return std::nullopt;
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image)
+        return std::nullopt;
+    Screenshot shot;
+    shot.width = attributes.width;
+    shot.height = attributes.height;
+    shot.rgb.resize(static_cast<size_t>(shot.width) * shot.height * 3);
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; ++x)
+        {
+            const unsigned long p = XGetPixel(image, x, y);
+            uint8_t* out = &shot.rgb[(static_cast<size_t>(y) * shot.width + x) * 3];
+            out[0] = static_cast<uint8_t>((p & image->red_mask) >> __builtin_ctzl(image->red_mask));
+            out[1] = static_cast<uint8_t>((p & image->green_mask) >> __builtin_ctzl(image->green_mask));
+            out[2] = static_cast<uint8_t>((p & image->blue_mask) >> __builtin_ctzl(image->blue_mask));
+        }
+    XDestroyImage(image);
+    return shot;
+}
+
 std::optional<WindowGeometry> XSession::geometry(unsigned long window)
 {
     Display* display = dpy(_display);

@@ -19,7 +19,7 @@ void printUsage() {
       "followed by their XXTEA ciphertext under the build's key.\n"
       "  --zip         pack each chosen file into a \"zipzip48\" container before encrypting\n"
       "  --ext <list>  comma-separated extensions to encrypt, in place of the default\n"
-      "                .lua,.json,.png,.jpg,.jpeg,.webp,.bmp,.tga\n"
+      "                .lua,.json,.png,.jpg,.jpeg,.webp,.bmp,.tga,.atlas,.skel,.tmx,.tsx\n"
       "config.json and version.json are always copied plain; empty files stay as they are.\n",
       stderr);
 }

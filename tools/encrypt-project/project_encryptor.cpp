@@ -43,7 +43,8 @@ bool isInside(const fs::path& inner, const fs::path& outer) {
 }  // namespace
 
 std::vector<std::string> defaultExtensions() {
-  return {".lua", ".json", ".png", ".jpg", ".jpeg", ".webp", ".bmp", ".tga"};
+  return {".lua", ".json", ".png", ".jpg", ".jpeg", ".webp", ".bmp", ".tga", ".atlas", ".skel",
+          ".tmx", ".tsx"};
 }
 
 bool isAlwaysPlain(const fs::path& file) {

@@ -19,7 +19,7 @@ struct EncryptSummary {
   std::size_t copied = 0;
 };
 
-// The extensions encrypted when none are chosen: scripts, data and images.
+// The extensions encrypted when none are chosen: scripts, data, images and tile maps.
 std::vector<std::string> defaultExtensions();
 
 // Files that stay plain whatever is chosen: the host reads them before it has a key.

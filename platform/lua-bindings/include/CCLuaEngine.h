@@ -7,9 +7,21 @@
 #include <lua.hpp>
 
 #include "base/CCScriptSupport.h"
+#include "LuaScriptHandlerMgr.h"
 #include "ccluastack/CCLuaStack.h"
 
 NS_CC_BEGIN
+
+// An event for the Lua engine: the native object its handlers are recorded under, and its value.
+struct BasicScriptData {
+    void* nativeObject = nullptr;
+    void* value = nullptr;
+};
+
+// The value of an asset manager's notification.
+struct LuaAssetsManagerEventData {
+    int value = 0;
+};
 
 class LuaEngine : public ScriptEngineProtocol {
 public:
@@ -39,9 +51,15 @@ public:
     int executeGlobalFunction(const char* functionName) override;
     bool handleAssert(const char* msg) override;
 
+    // Runs the Lua handler of the event's type recorded under its object; data is a
+    // BasicScriptData. For the asset manager's types its value is a LuaAssetsManagerEventData,
+    // passed as the function's one argument (none for ASSETSMANAGER_SUCCESS). 0 without a handler.
+    int handleEvent(ScriptHandlerMgr::HandlerType type, void* data);
+
 private:
     LuaEngine() = default;
     bool init();
+    int handleAssetsManagerEvent(ScriptHandlerMgr::HandlerType type, void* data);
 
     static std::atomic<LuaEngine*> s_defaultEngine;
     LuaStack* _stack = nullptr;

@@ -42,7 +42,9 @@ bool luaval_to_float(lua_State* L, int lo, float* outValue, const char* funcName
 // Tables with the fields x/y, width/height, r/g/b/a; a missing field gives 0.
 bool luaval_to_vec2(lua_State* L, int lo, cocos2d::Vec2* outValue, const char* funcName = "");
 bool luaval_to_size(lua_State* L, int lo, cocos2d::Size* outValue, const char* funcName = "");
+bool luaval_to_rect(lua_State* L, int lo, cocos2d::Rect* outValue, const char* funcName = "");
 bool luaval_to_color4f(lua_State* L, int lo, cocos2d::Color4F* outValue, const char* funcName = "");
+bool luaval_to_color3b(lua_State* L, int lo, cocos2d::Color3B* outValue, const char* funcName = "");
 bool luaval_to_color4b(lua_State* L, int lo, cocos2d::Color4B* outValue, const char* funcName = "");
 // A table of strings (or numbers), items 1..n; an item of any other kind fails the conversion
 // (logged with its position).
@@ -94,6 +96,7 @@ void object_to_luaval(lua_State* L, const char* type, T* ret)
 
 void vec2_to_luaval(lua_State* L, const cocos2d::Vec2& vec2);
 void size_to_luaval(lua_State* L, const cocos2d::Size& size);
+void color3b_to_luaval(lua_State* L, const cocos2d::Color3B& color);
 void color4b_to_luaval(lua_State* L, const cocos2d::Color4B& color);
 void color4f_to_luaval(lua_State* L, const cocos2d::Color4F& color);
 // Integers, floats, doubles, booleans, strings, vectors and both kinds of maps; an empty value

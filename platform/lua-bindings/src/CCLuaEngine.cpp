@@ -106,4 +106,33 @@ bool LuaEngine::handleAssert(const char* msg)
     return _stack ? _stack->handleAssert(msg) : false;
 }
 
+int LuaEngine::handleEvent(ScriptHandlerMgr::HandlerType type, void* data)
+{
+    switch (type) {
+    case ScriptHandlerMgr::HandlerType::ASSETSMANAGER_PROGRESS:
+    case ScriptHandlerMgr::HandlerType::ASSETSMANAGER_SUCCESS:
+    case ScriptHandlerMgr::HandlerType::ASSETSMANAGER_ERROR:
+    case ScriptHandlerMgr::HandlerType::ASSETSMANAGER_PROGRESS_FLOAT:
+        return handleAssetsManagerEvent(type, data);
+    default:
+        return 0;
+    }
+}
+
+int LuaEngine::handleAssetsManagerEvent(ScriptHandlerMgr::HandlerType type, void* data)
+{
+    const auto* event = static_cast<const BasicScriptData*>(data);
+    if (_stack == nullptr || event == nullptr || event->nativeObject == nullptr) return 0;
+    const int handler = ScriptHandlerMgr::getInstance()->getObjectHandler(event->nativeObject, type);
+    if (handler == 0) return 0;
+    if (type == ScriptHandlerMgr::HandlerType::ASSETSMANAGER_SUCCESS) {
+        _stack->executeFunctionByHandler(handler, 0);
+        return 0;
+    }
+    const auto* value = static_cast<const LuaAssetsManagerEventData*>(event->value);
+    _stack->pushInt(value ? value->value : 0);
+    _stack->executeFunctionByHandler(handler, 1);
+    return 0;
+}
+
 NS_CC_END

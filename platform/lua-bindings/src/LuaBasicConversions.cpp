@@ -187,6 +187,17 @@ bool luaval_to_size(lua_State* L, int lo, cocos2d::Size* outValue, const char* f
     return true;
 }
 
+bool luaval_to_rect(lua_State* L, int lo, cocos2d::Rect* outValue, const char* funcName)
+{
+    if (L == nullptr || outValue == nullptr || !checkTable(L, lo, funcName)) return false;
+    lo = absoluteIndex(L, lo);
+    outValue->origin.x = fieldAsFloat(L, lo, "x");
+    outValue->origin.y = fieldAsFloat(L, lo, "y");
+    outValue->size.width = fieldAsFloat(L, lo, "width");
+    outValue->size.height = fieldAsFloat(L, lo, "height");
+    return true;
+}
+
 bool luaval_to_color4f(lua_State* L, int lo, cocos2d::Color4F* outValue, const char* funcName)
 {
     if (L == nullptr || outValue == nullptr || !checkTable(L, lo, funcName)) return false;
@@ -195,6 +206,16 @@ bool luaval_to_color4f(lua_State* L, int lo, cocos2d::Color4F* outValue, const c
     outValue->g = fieldAsFloat(L, lo, "g");
     outValue->b = fieldAsFloat(L, lo, "b");
     outValue->a = fieldAsFloat(L, lo, "a");
+    return true;
+}
+
+bool luaval_to_color3b(lua_State* L, int lo, cocos2d::Color3B* outValue, const char* funcName)
+{
+    if (L == nullptr || outValue == nullptr || !checkTable(L, lo, funcName)) return false;
+    lo = absoluteIndex(L, lo);
+    outValue->r = fieldAsByte(L, lo, "r");
+    outValue->g = fieldAsByte(L, lo, "g");
+    outValue->b = fieldAsByte(L, lo, "b");
     return true;
 }
 
@@ -253,6 +274,14 @@ void size_to_luaval(lua_State* L, const cocos2d::Size& size)
     lua_newtable(L);
     setNumberField(L, "width", size.width);
     setNumberField(L, "height", size.height);
+}
+
+void color3b_to_luaval(lua_State* L, const cocos2d::Color3B& color)
+{
+    lua_newtable(L);
+    setNumberField(L, "r", color.r);
+    setNumberField(L, "g", color.g);
+    setNumberField(L, "b", color.b);
 }
 
 void color4b_to_luaval(lua_State* L, const cocos2d::Color4B& color)

@@ -61,6 +61,58 @@ void ScriptHandlerMgr::removeObjectAllHandlers(void* object)
     for (const auto& entry : handlers) releaseHandler(entry.second);
 }
 
+int ScriptHandlerMgr::getObjectHandler(void* object, HandlerType handlerType) const
+{
+    auto it = _objectHandlers.find(object);
+    if (it == _objectHandlers.end()) return 0;
+    for (const auto& entry : it->second) {
+        if (entry.first == handlerType) return entry.second;
+    }
+    return 0;
+}
+
+namespace {
+bool isCustom(ScriptHandlerMgr::HandlerType type)
+{
+    return type >= ScriptHandlerMgr::HandlerType::EVENT_CUSTOM_BEGIN &&
+           type <= ScriptHandlerMgr::HandlerType::EVENT_CUSTOM_ENDED;
+}
+}  // namespace
+
+ScriptHandlerMgr::HandlerType ScriptHandlerMgr::addCustomHandler(void* object, int handler)
+{
+    int next = static_cast<int>(HandlerType::EVENT_CUSTOM_BEGIN);
+    auto it = _objectHandlers.find(object);
+    if (it != _objectHandlers.end()) {
+        for (const auto& entry : it->second) {
+            if (isCustom(entry.first)) next = std::max(next, static_cast<int>(entry.first) + 1);
+        }
+    }
+    if (object == nullptr || next > static_cast<int>(HandlerType::EVENT_CUSTOM_ENDED)) {
+        return static_cast<HandlerType>(static_cast<int>(HandlerType::EVENT_CUSTOM_ENDED) + 1);
+    }
+    _objectHandlers[object].emplace_back(static_cast<HandlerType>(next), handler);
+    return static_cast<HandlerType>(next);
+}
+
+void ScriptHandlerMgr::removeObjectCustomHandlers(void* object)
+{
+    auto it = _objectHandlers.find(object);
+    if (it == _objectHandlers.end()) return;
+    std::vector<int> released;
+    auto& handlers = it->second;
+    for (auto entry = handlers.begin(); entry != handlers.end();) {
+        if (isCustom(entry->first)) {
+            released.push_back(entry->second);
+            entry = handlers.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+    if (handlers.empty()) _objectHandlers.erase(it);
+    for (int handler : released) releaseHandler(handler);
+}
+
 NS_CC_END
 
 namespace {

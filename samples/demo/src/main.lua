@@ -2,6 +2,7 @@
 -- runs this entry script, and the frame loop then draws the scene every frame.
 package.path = "src/?.lua;" .. package.path
 local palette = require("palette")
+require("profiler")
 
 local director = cc.Director:getInstance()
 local size = director:getWinSize()
@@ -9,6 +10,8 @@ local size = director:getWinSize()
 local scene = cc.Scene:create()
 local canvas = cc.DrawNode:create()
 scene:addChild(canvas)
+require("tilemap")(scene)
+require("qrcode").show(scene)
 
 local function rect(x, y, w, h, colour)
     canvas:drawSolidRect({ x = x, y = y }, { x = x + w, y = y + h }, colour)
@@ -34,4 +37,6 @@ end
 draw(0)
 director:getScheduler():scheduleScriptFunc(draw, 0, false)
 director:runWithScene(scene)
+require("touch_sprite")
 print("demo: the scene is up")
+require("skeleton")

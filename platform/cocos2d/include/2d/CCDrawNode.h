@@ -5,25 +5,28 @@
 
 NS_CC_BEGIN
 
-// Filled rectangles in node coordinates, drawn with GL on every visit.
+// Filled shapes in node coordinates, kept as coloured triangles and drawn with GL on every visit
+// under the node's transform.
 class DrawNode : public Node {
 public:
     CREATE_FUNC(DrawNode);
 
+    // Two triangles covering the axis-parallel rectangle between the corners.
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
     void clear();
     void draw() override;
 
-    struct SolidRect {
-        Vec2 origin;
-        Vec2 destination;
-        Color4F color;
+    // A colour as bytes, as the engine's own vertex formats keep it.
+    struct Vertex {
+        Vec2 position;
+        Color4B color;
     };
-    const std::vector<SolidRect>& getSolidRects() const { return _rects; }
+    // Three per triangle, in drawing order.
+    const std::vector<Vertex>& getTriangleVertices() const { return _vertices; }
 
 protected:
     DrawNode() = default;
-    std::vector<SolidRect> _rects;
+    std::vector<Vertex> _vertices;
 };
 
 NS_CC_END

@@ -9,6 +9,8 @@ class GLView;
 class Scene;
 class Scheduler;
 class EventDispatcher;
+class Renderer;
+class TextureCache;
 
 // The frame driver. mainLoop() runs one frame: scheduler update with the time since the last
 // frame, the running scene drawn with GL, buffers swapped, the autorelease pool drained.
@@ -39,6 +41,13 @@ public:
     Size getWinSize() const;
     Size getVisibleSize() const { return getWinSize(); }
 
+    // Points to pixels: a texture of N pixels is N / factor points wide.
+    float getContentScaleFactor() const { return _contentScaleFactor; }
+    void setContentScaleFactor(float scaleFactor);
+
+    Renderer* getRenderer() const { return _renderer; }
+    TextureCache* getTextureCache();  // created on first use
+
     Scheduler* getScheduler() const { return _scheduler; }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
 
@@ -58,6 +67,9 @@ private:
     GLView* _openGLView = nullptr;
     Scheduler* _scheduler = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
+    Renderer* _renderer = nullptr;
+    TextureCache* _textureCache = nullptr;
+    float _contentScaleFactor = 1.0f;
     Scene* _runningScene = nullptr;
     Scene* _nextScene = nullptr;
     float _animationInterval = 1.0f / 60.0f;

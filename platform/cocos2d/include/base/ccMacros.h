@@ -9,6 +9,9 @@ NS_CC_BEGIN
 void ccAssertFailed(const char* expression, const char* message);
 NS_CC_END
 
+// Hands an assertion text to the script engine: true when it took it (and raised it as a script error).
+bool cc_assert_script_compatible(const char* msg);
+
 #define CCASSERT(cond, msg)                                       \
     do {                                                          \
         if (!(cond)) {                                            \

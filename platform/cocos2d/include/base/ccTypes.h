@@ -1,6 +1,12 @@
 #pragma once
 #include <cstdint>
 #include "platform/CCPlatformMacros.h"
+#include "math/Vec3.h"
+
+// The GL types the engine's public structs use (the same typedefs as GL's own headers).
+typedef unsigned int GLenum;
+typedef unsigned int GLuint;
+typedef int GLint;
 
 NS_CC_BEGIN
 
@@ -48,5 +54,40 @@ inline uint8_t unitToByte(float v)
 
 inline Color4B::Color4B(const Color4F& c)
     : r(detail::unitToByte(c.r)), g(detail::unitToByte(c.g)), b(detail::unitToByte(c.b)), a(detail::unitToByte(c.a)) {}
+
+// A texture coordinate: u across, v down from the texture's first (top) row.
+struct Tex2F {
+    float u = 0.0f, v = 0.0f;
+    Tex2F() = default;
+    Tex2F(float uu, float vv) : u(uu), v(vv) {}
+    bool operator==(const Tex2F& o) const { return u == o.u && v == o.v; }
+};
+
+struct V3F_C4B_T2F {
+    Vec3 vertices;
+    Color4B colors;
+    Tex2F texCoords;
+};
+
+// The engine's quad layout: top left, bottom left, top right, bottom right.
+struct V3F_C4B_T2F_Quad {
+    V3F_C4B_T2F tl;
+    V3F_C4B_T2F bl;
+    V3F_C4B_T2F tr;
+    V3F_C4B_T2F br;
+};
+
+struct BlendFunc {
+    GLenum src;
+    GLenum dst;
+
+    bool operator==(const BlendFunc& o) const { return src == o.src && dst == o.dst; }
+    bool operator!=(const BlendFunc& o) const { return !(*this == o); }
+
+    static const BlendFunc DISABLE;                  // GL_ONE, GL_ZERO
+    static const BlendFunc ALPHA_PREMULTIPLIED;      // GL_ONE, GL_ONE_MINUS_SRC_ALPHA
+    static const BlendFunc ALPHA_NON_PREMULTIPLIED;  // GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA
+    static const BlendFunc ADDITIVE;                 // GL_SRC_ALPHA, GL_ONE
+};
 
 NS_CC_END

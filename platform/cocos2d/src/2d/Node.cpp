@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/CCDirector.h"
 #include "base/CCScheduler.h"
@@ -22,6 +23,7 @@ Node::Node()
 
 Node::~Node()
 {
+    CC_SAFE_RELEASE_NULL(_userObject);
     for (Node* child : _children) child->_parent = nullptr;
     _children.clear();
     // The scheduler holds plain pointers to its targets; none may outlive the node.
@@ -132,34 +134,129 @@ void Node::detachChild(Node* child, ssize_t index, bool doCleanup)
     _children.erase(index);
 }
 
+void Node::setPosition(const Vec2& position)
+{
+    if (_position == position) return;
+    _position = position;
+    _transformDirty = true;
+}
+
+void Node::setContentSize(const Size& contentSize)
+{
+    if (_contentSize == contentSize) return;
+    _contentSize = contentSize;
+    _anchorPointInPoints = Vec2(_contentSize.width * _anchorPoint.x, _contentSize.height * _anchorPoint.y);
+    _transformDirty = true;
+}
+
+void Node::setAnchorPoint(const Vec2& anchorPoint)
+{
+    if (_anchorPoint == anchorPoint) return;
+    _anchorPoint = anchorPoint;
+    _anchorPointInPoints = Vec2(_contentSize.width * _anchorPoint.x, _contentSize.height * _anchorPoint.y);
+    _transformDirty = true;
+}
+
+void Node::setScale(float scale) { setScale(scale, scale); }
+
+void Node::setScale(float scaleX, float scaleY)
+{
+    _scaleX = scaleX;
+    _scaleY = scaleY;
+    _transformDirty = true;
+}
+
+void Node::setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
+
+void Node::setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
+
+float Node::getScale() const
+{
+    CCASSERT(_scaleX == _scaleY, "Node#scale. ScaleX != ScaleY. Don't know which one to return");
+    return _scaleX;
+}
+
+void Node::setRotation(float degrees)
+{
+    _rotation = degrees;
+    _transformDirty = true;
+}
+
+const Mat4& Node::getNodeToParentTransform() const
+{
+    if (_transformDirty) {
+        // T(position) * R(-rotation) * S(scale) * T(-anchorInPoints), written out.
+        const double radians = -static_cast<double>(_rotation) * M_PI / 180.0;
+        const float c = static_cast<float>(std::cos(radians));
+        const float s = static_cast<float>(std::sin(radians));
+        const float ax = _anchorPointInPoints.x;
+        const float ay = _anchorPointInPoints.y;
+        Mat4 t;
+        t.m[0] = c * _scaleX;
+        t.m[1] = s * _scaleX;
+        t.m[4] = -s * _scaleY;
+        t.m[5] = c * _scaleY;
+        t.m[12] = _position.x - (t.m[0] * ax + t.m[4] * ay);
+        t.m[13] = _position.y - (t.m[1] * ax + t.m[5] * ay);
+        _transform = t;
+        _transformDirty = false;
+    }
+    return _transform;
+}
+
+Mat4 Node::getNodeToWorldTransform() const
+{
+    Mat4 t = getNodeToParentTransform();
+    for (const Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+Mat4 Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().getInversed(); }
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const
+{
+    return getWorldToNodeTransform().transformPoint(worldPoint);
+}
+
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const
 {
-    Vec2 p = nodePoint;
-    for (const Node* n = this; n; n = n->_parent) {
-        p += n->_position;
-        p -= Vec2(n->_anchorPoint.x * n->_contentSize.width, n->_anchorPoint.y * n->_contentSize.height);
-    }
-    return p;
+    return getNodeToWorldTransform().transformPoint(nodePoint);
 }
 
 void Node::visit()
 {
+    // The root of a draw: whatever GL's modelview holds (identity in a frame or a render texture).
+    Mat4 current;  // stays identity without a GL context
+    glGetFloatv(GL_MODELVIEW_MATRIX, current.m);
+    visit(Director::getInstance()->getRenderer(), current, 0);
+}
+
+void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t parentFlags)
+{
     if (!_visible) return;
     sortChildren();
+    _modelViewTransform = parentTransform * getNodeToParentTransform();
+    glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glTranslatef(_position.x - _anchorPoint.x * _contentSize.width,
-                 _position.y - _anchorPoint.y * _contentSize.height, 0.0f);
     // Children below zero draw first, then this node, then the rest.
     ssize_t i = 0;
     const ssize_t count = _children.size();
     for (; i < count; ++i) {
         Node* child = _children.at(i);
         if (child->_localZOrder >= 0) break;
-        child->visit();
+        child->visit(renderer, _modelViewTransform, parentFlags);
     }
-    draw();
-    for (; i < count; ++i) _children.at(i)->visit();
+    glLoadMatrixf(_modelViewTransform.m);
+    draw(renderer, _modelViewTransform, parentFlags);
+    for (; i < count; ++i) _children.at(i)->visit(renderer, _modelViewTransform, parentFlags);
     glPopMatrix();
+}
+
+void Node::draw(Renderer*, const Mat4& transform, uint32_t)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadMatrixf(transform.m);
+    draw();
 }
 
 void Node::onEnter()
@@ -198,5 +295,12 @@ void Node::unscheduleUpdate()
 }
 
 void Node::update(float) {}
+
+void Node::setUserObject(Ref* userObject)
+{
+    CC_SAFE_RETAIN(userObject);
+    CC_SAFE_RELEASE(_userObject);
+    _userObject = userObject;
+}
 
 }  // namespace cocos2d

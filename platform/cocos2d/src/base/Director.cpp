@@ -8,6 +8,8 @@
 #include "base/CCScheduler.h"
 #include "platform/CCApplication.h"
 #include "platform/CCGLView.h"
+#include "renderer/CCRenderer.h"
+#include "renderer/CCTextureCache.h"
 
 namespace cocos2d {
 
@@ -30,7 +32,7 @@ void Director::destroyInstance()
 }
 
 Director::Director()
-    : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()),
+    : _scheduler(new Scheduler()), _eventDispatcher(new EventDispatcher()), _renderer(new Renderer()),
       _lastUpdate(std::chrono::steady_clock::now())
 {
 }
@@ -43,6 +45,8 @@ Director::~Director()
     }
     CC_SAFE_RELEASE(_runningScene);
     CC_SAFE_RELEASE(_nextScene);
+    delete _renderer;
+    CC_SAFE_RELEASE(_textureCache);
     CC_SAFE_RELEASE(_openGLView);
     CC_SAFE_RELEASE(_eventDispatcher);
     CC_SAFE_RELEASE(_scheduler);
@@ -74,6 +78,18 @@ void Director::startAnimation()
     if (Application* app = Application::getInstance()) {
         app->setAnimationInterval(_animationInterval, ApplicationProtocol::SetIntervalReason::BY_ENGINE);
     }
+}
+
+void Director::setContentScaleFactor(float scaleFactor)
+{
+    if (!(scaleFactor > 0.0f) || scaleFactor > 64.0f) return;  // also NaN
+    _contentScaleFactor = scaleFactor;
+}
+
+TextureCache* Director::getTextureCache()
+{
+    if (!_textureCache) _textureCache = new TextureCache();
+    return _textureCache;
 }
 
 void Director::stopAnimation() { _invalid = true; }
@@ -150,6 +166,7 @@ void Director::drawScene()
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         if (_runningScene) _runningScene->visit();
+        _renderer->runFrameJobs(_totalFrames);
         _openGLView->swapBuffers();
     }
     ++_totalFrames;
@@ -166,6 +183,7 @@ void Director::purgeDirector()
         _runningScene = nullptr;
     }
     CC_SAFE_RELEASE_NULL(_nextScene);
+    _renderer->dropFrameJobs();
     stopAnimation();
     if (_openGLView) {
         _openGLView->end();

@@ -1,4 +1,7 @@
 #include "base/ccTypes.h"
+
+#include <GL/glew.h>
+
 #include "math/CCGeometry.h"
 
 namespace cocos2d {
@@ -24,5 +27,10 @@ const Vec2 Vec2::ANCHOR_MIDDLE(0.5f, 0.5f);
 const Vec2 Vec2::ANCHOR_BOTTOM_LEFT(0, 0);
 const Size Size::ZERO(0, 0);
 const Rect Rect::ZERO(0, 0, 0, 0);
+
+const BlendFunc BlendFunc::DISABLE = {GL_ONE, GL_ZERO};
+const BlendFunc BlendFunc::ALPHA_PREMULTIPLIED = {GL_ONE, GL_ONE_MINUS_SRC_ALPHA};
+const BlendFunc BlendFunc::ALPHA_NON_PREMULTIPLIED = {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA};
+const BlendFunc BlendFunc::ADDITIVE = {GL_SRC_ALPHA, GL_ONE};
 
 }  // namespace cocos2d

@@ -18,3 +18,12 @@ SW_BINDING_LUA_TYPE(cocos2d::EventDispatcher, "cc.EventDispatcher");
 SW_BINDING_LUA_TYPE(cocos2d::Scheduler, "cc.Scheduler");
 SW_BINDING_LUA_TYPE(cocos2d::Director, "cc.Director");
 SW_BINDING_LUA_TYPE(cocos2d::FileUtils, "cc.FileUtils");
+SW_BINDING_LUA_TYPE(cocos2d::Texture2D, "cc.Texture2D");
+SW_BINDING_LUA_TYPE(cocos2d::Image, "cc.Image");
+SW_BINDING_LUA_TYPE(cocos2d::SpriteFrame, "cc.SpriteFrame");
+SW_BINDING_LUA_TYPE(cocos2d::Sprite, "cc.Sprite");
+SW_BINDING_LUA_TYPE(cocos2d::RenderTexture, "cc.RenderTexture");
+
+// The renderer's classes (lua_cocos2dx_renderer_auto.cpp), registered at the end of
+// register_all_cocos2dx, inside its "cc" module table.
+int register_all_cocos2dx_renderer(lua_State* L);

@@ -567,7 +567,7 @@ int lua_register_cocos2dx_FileUtils(lua_State* L)
 
 int register_all_cocos2dx(lua_State* L)
 {
-    return registerModule(L, "cc", {
+    registerModule(L, "cc", {
         lua_register_cocos2dx_Ref,
         lua_register_cocos2dx_Node,
         lua_register_cocos2dx_Scene,
@@ -585,4 +585,5 @@ int register_all_cocos2dx(lua_State* L)
         lua_register_cocos2dx_Director,
         lua_register_cocos2dx_FileUtils,
     });
+    return register_all_cocos2dx_renderer(L);
 }

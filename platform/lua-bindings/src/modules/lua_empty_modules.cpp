@@ -15,10 +15,6 @@ int register_all_cocos2dx_manual_deprecated(lua_State*) { return 1; }
 
 int register_cocosdenshion_module(lua_State*) { return 1; }
 int register_cocosbuilder_module(lua_State*) { return 1; }
-int register_cocostudio_module(lua_State*) { return 1; }
-int register_ui_moudle(lua_State*) { return 1; }
-int register_extension_module(lua_State*) { return 1; }
-int register_spine_module(lua_State*) { return 1; }
 int register_cocos3d_module(lua_State*) { return 1; }
 int register_audioengine_module(lua_State*) { return 1; }
 int register_navmesh_module(lua_State*) { return 1; }

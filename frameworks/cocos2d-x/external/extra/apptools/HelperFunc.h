@@ -1,10 +1,12 @@
 #pragma once
 // Static helpers for the scripts and the engine: file data (decrypted when the file is stored
-// encrypted) and file sign (MD5 of the file as stored).
+// encrypted), file sign (MD5 of the file as stored), the file monitor and the Lua profiler.
 
 #include <sys/types.h>
 
 #include <string>
+
+#include <lua.hpp>
 
 #include "base/CCData.h"
 
@@ -23,4 +25,16 @@ public:
     // MD5 of the file as stored (signed files included, not decrypted) as 32 lowercase hex
     // digits; "" for a missing or empty file.
     static std::string getFileSign(const std::string& path);
+
+    // The Lua profiler (LuaProfiler.h): each takes the Lua state of a call on cc.HelperFunc.
+    static int enableProfiler(lua_State* L);
+    static int isEnableProfiler(lua_State* L);
+    static int profilerDump(lua_State* L);
+
+    // The file monitor (RBFileMonitor.h), main thread only. Lua argument 2 is the extension
+    // (the last four characters of a path, lower-cased, are looked up: ".png" or "json").
+    static void addMonitorFile(lua_State* L);
+    static void clearAllMonitorFiles();
+    // Lua argument 2 switches monitoring on or off; argument 3 is the handler when on.
+    static void enableFileMonitor(lua_State* L);
 };

@@ -9,6 +9,9 @@ extern "C" {
 
 #include "LuaEngineModules.h"
 #include "ccluastack/LuaRegistrations.h"
+#include "lua_qrnode.h"
+#include "lua_HelperFunc_luabinding.h"
+#include "lua_cocos2dx_customlib_auto.hpp"
 
 using cocos2d::LuaRegistration;
 
@@ -59,7 +62,7 @@ int lua_module_register(lua_State* L)
         {"register_spine_module", register_spine_module},
         {"register_cocos3d_module", register_cocos3d_module},
         {"register_audioengine_module", register_audioengine_module},
-        // {"register_qrnode_module", register_qrnode_module},  -- cc.QrNode, when it exists
+        {"register_qrnode_module", register_qrnode_module},
         {"register_navmesh_module", register_navmesh_module},
     };
     cocos2d::runLuaRegistrations(L, kModules);
@@ -97,8 +100,8 @@ void quick_module_register(lua_State* L)
         static const LuaRegistration kQuick[] = {
             {"register_all_quick_manual", register_all_quick_manual},
             {"luaopen_cocos2dx_extra_luabinding", luaopen_cocos2dx_extra_luabinding},
-            // {"luaopen_HelperFunc_luabinding", luaopen_HelperFunc_luabinding},      -- cc.HelperFunc, when it exists
-            // {"register_all_cocos2dx_customlib", register_all_cocos2dx_customlib},  -- the toolkit, when it exists
+            {"luaopen_HelperFunc_luabinding", luaopen_HelperFunc_luabinding},
+            {"register_all_cocos2dx_customlib", register_all_cocos2dx_customlib},
             {"luaopen_protobuf_c", luaopen_protobuf_c},
             {"luaopen_lpeg", luaopen_lpeg},
         };

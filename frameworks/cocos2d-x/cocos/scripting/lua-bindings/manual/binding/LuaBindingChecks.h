@@ -12,6 +12,10 @@ struct Method {
     const char* luaType;   // class table (static) or receiver type (instance): "AppHepler", "cc.ZBMapLoader"
     const char* text;      // in the arity message and the conversion log lines: "AppHepler:base_decode"
     const char* function;  // in the argument-error texts: "lua_AppHepler_AppHepler_base_decode"
+    // In the conversion log lines when it differs from `text` (some generated modules give "").
+    const char* conversionText = nullptr;
+
+    const char* logText() const { return conversionText ? conversionText : text; }
 };
 
 // Wrong-count formats, each formatted with the method text, the count given and the count expected.

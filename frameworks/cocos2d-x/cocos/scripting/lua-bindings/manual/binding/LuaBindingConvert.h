@@ -44,6 +44,8 @@ SW_BINDING_CONVERSION(double, luaval_to_number);
 SW_BINDING_CONVERSION(float, luaval_to_float);
 SW_BINDING_CONVERSION(cocos2d::Vec2, luaval_to_vec2);
 SW_BINDING_CONVERSION(cocos2d::Size, luaval_to_size);
+SW_BINDING_CONVERSION(cocos2d::Rect, luaval_to_rect);
+SW_BINDING_CONVERSION(cocos2d::Color3B, luaval_to_color3b);
 SW_BINDING_CONVERSION(cocos2d::Color4B, luaval_to_color4b);
 SW_BINDING_CONVERSION(cocos2d::Color4F, luaval_to_color4f);
 SW_BINDING_CONVERSION(std::vector<std::string>, luaval_to_std_vector_string);
@@ -95,7 +97,7 @@ public:
     T take(int index)
     {
         T value{};
-        _ok = Convert<T>::from(_L, index, &value, _method.text) && _ok;
+        _ok = Convert<T>::from(_L, index, &value, _method.logText()) && _ok;
         return value;
     }
 
@@ -116,7 +118,7 @@ template <class... T>
 bool convertAll([[maybe_unused]] lua_State* L, [[maybe_unused]] const Method& method, T&... out)
 {
     [[maybe_unused]] int index = 2;
-    return (Convert<T>::from(L, index++, &out, method.text) && ...);
+    return (Convert<T>::from(L, index++, &out, method.logText()) && ...);
 }
 
 }  // namespace stonewake::binding

@@ -69,6 +69,12 @@ int pushResult(lua_State* L, const cocos2d::Size& value)
     return 1;
 }
 
+int pushResult(lua_State* L, const cocos2d::Color3B& value)
+{
+    color3b_to_luaval(L, value);
+    return 1;
+}
+
 int pushResult(lua_State* L, const cocos2d::Color4B& value)
 {
     color4b_to_luaval(L, value);

@@ -20,6 +20,7 @@ int pushResult(lua_State* L, float value);
 int pushResult(lua_State* L, double value);
 int pushResult(lua_State* L, const cocos2d::Vec2& value);
 int pushResult(lua_State* L, const cocos2d::Size& value);
+int pushResult(lua_State* L, const cocos2d::Color3B& value);
 int pushResult(lua_State* L, const cocos2d::Color4B& value);
 int pushResult(lua_State* L, const cocos2d::Color4F& value);
 // An empty value pushes nothing, so the script receives the call's last value.

@@ -1,0 +1,21 @@
+#pragma once
+#include "base/ccTypes.h"
+
+NS_CC_BEGIN
+
+class Texture2D;
+
+class BlendProtocol {
+public:
+    virtual ~BlendProtocol() = default;
+    virtual void setBlendFunc(const BlendFunc& blendFunc) = 0;
+    virtual const BlendFunc& getBlendFunc() const = 0;
+};
+
+class TextureProtocol : public BlendProtocol {
+public:
+    virtual Texture2D* getTexture() const = 0;
+    virtual void setTexture(Texture2D* texture) = 0;
+};
+
+NS_CC_END
