@@ -48,7 +48,8 @@ void SdkHelper::initVersionChannelId(std::string projectDir)
     const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(path);
 
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    // Iterative: a file of deeply nested arrays must not exhaust the native stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError())
     {
         cocos2d::log("read json file %s failed because of %d", path.c_str(), static_cast<int>(document.GetParseError()));

@@ -55,6 +55,8 @@ const VersionCase kVersionCases[] = {
     {"other keys only", R"({"version": "1.0.3"})", 101, true, {}},
     {"root an array", "[102]", 101, true, {}},
     {"root a number", "102", 101, true, {}},
+    {"deeply nested root", std::string(200000, '[') + std::string(200000, ']'), 101, true, {}},
+    {"deeply nested id", R"({"winSdkChannel": )" + std::string(200000, '[') + std::string(200000, ']') + "}", 101, true, {}},
     {"id a string", R"({"winSdkChannel": "102"})", 101, true, {}},
     {"id a fraction", R"({"winSdkChannel": 102.5})", 101, true, {}},
     {"id a boolean", R"({"winSdkChannel": true})", 101, true, {}},
