@@ -1,4 +1,5 @@
 #include "SdkHelper.h"
+#include "LaunchSecrets.h"
 
 #include <rapidjson/document.h>
 #include <rttr/registration>
@@ -52,7 +53,8 @@ void SdkHelper::initVersionChannelId(std::string projectDir)
     document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError())
     {
-        cocos2d::log("read json file %s failed because of %d", path.c_str(), static_cast<int>(document.GetParseError()));
+        cocos2d::log("read json file %s failed because of %d", launch_secrets::masked(path).c_str(),
+                     static_cast<int>(document.GetParseError()));
         winSdkChannelId = 0;
         return;
     }

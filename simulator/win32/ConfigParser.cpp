@@ -1,4 +1,5 @@
 #include "ConfigParser.h"
+#include "LaunchSecrets.h"
 
 #include <climits>
 #include <utility>
@@ -54,7 +55,7 @@ ConfigParser::ConfigParser()
 
 void ConfigParser::readConfig(const std::string& filepath)
 {
-    cocos2d::log("ConfigParser::readConfig--->> %s", filepath.c_str());
+    cocos2d::log("ConfigParser::readConfig--->> %s", launch_secrets::masked(filepath).c_str());
 
     std::string path = filepath;
     if (path.empty()) path = cocos2d::FileUtils::getInstance()->fullPathForFilename("config.json");
@@ -68,7 +69,8 @@ void ConfigParser::readConfig(const std::string& filepath)
     document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError())
     {
-        cocos2d::log("read json file %s failed because of %d", path.c_str(), static_cast<int>(document.GetParseError()));
+        cocos2d::log("read json file %s failed because of %d", launch_secrets::masked(path).c_str(),
+                     static_cast<int>(document.GetParseError()));
         return;
     }
     _document.Swap(document);

@@ -1,4 +1,5 @@
 #include "SimulatorWin.h"
+#include "LaunchSecrets.h"
 
 #include <commctrl.h>
 #include <iconv.h>
@@ -93,7 +94,7 @@ void SimulatorWin::openNewPlayerWithProjectConfig(const ProjectConfig& config)
     std::string commandLine = getApplicationExePath();
     commandLine.append(" ");
     commandLine.append(config.makeCommandLine(0x3FFF));
-    log("SimulatorWin::openNewPlayerWithProjectConfig(): %s", commandLine.c_str());
+    log("SimulatorWin::openNewPlayerWithProjectConfig(): %s", launch_secrets::masked(commandLine).c_str());
 
     WCHAR command[1024] = {};
     MultiByteToWideChar(CP_UTF8, 0, commandLine.c_str(), -1, command, 1024);
@@ -102,7 +103,7 @@ void SimulatorWin::openNewPlayerWithProjectConfig(const ProjectConfig& config)
     startupInfo.cb = sizeof(startupInfo);
     PROCESS_INFORMATION processInfo = {};
     if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startupInfo, &processInfo))
-        log("PlayerTaskWin::run() - create process failed, for execute %s", commandLine.c_str());
+        log("PlayerTaskWin::run() - create process failed, for execute %s", launch_secrets::masked(commandLine).c_str());
 }
 
 void SimulatorWin::openProjectWithProjectConfig(const ProjectConfig& config)
@@ -170,6 +171,7 @@ char* SimulatorWin::convertTCharToUtf8(const WCHAR* src)
 void SimulatorWin::parseCocosProjectConfig(ProjectConfig& config)
 {
     const std::vector<std::string> args = narrowedArguments();
+    launch_secrets::remember(args);
 
     ProjectConfig project;
     if (args.size() >= 2)
@@ -236,7 +238,7 @@ int SimulatorWin::run()
         const std::string logPath = _projectConfig.getDebugLogFilePath();
         _debugLogFile = fopen(logPath.c_str(), "w");
         if (!_debugLogFile)
-            log("Cannot create debug log file %s", logPath.c_str());
+            log("Cannot create debug log file %s", launch_secrets::masked(logPath).c_str());
     }
 
     SetCurrentDirectoryA(projectDir.c_str());

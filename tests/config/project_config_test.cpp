@@ -270,6 +270,21 @@ TEST(config, LauncherSecretsAreMaskedInTheStartArgLines)
     EXPECT_FALSE(capture.contains("9f8e7d6c"));
     EXPECT_FALSE(capture.contains("a1b2c3"));
     EXPECT_EQ(config.getFrameSize(), cocos2d::Size(640, 960));
+
+    // A lone secret word that became the project directory stays hidden in the paths built on it.
+    capture.clear();
+    ProjectConfig lone;
+    lone.parseCommandLine(commandLine({"--token=T0k/en", "-listen", "auth_key:L1st", "-write-debug-log", "d.log"}));
+    lone.setProjectDir("--token=T0k/en");
+    lone.dump();
+    for (const std::string& line : capture.lines())
+    {
+        EXPECT_EQ(line.find("T0k"), std::string::npos) << line;
+        EXPECT_EQ(line.find("L1st"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(capture.contains("set project dir = --token=***"));
+    EXPECT_TRUE(capture.contains("    project dir: --token=***"));
+    EXPECT_TRUE(capture.contains("    listen: auth_key:***"));
 }
 
 TEST(config, DumpWritesTheDefaults)
