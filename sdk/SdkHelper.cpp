@@ -1,9 +1,9 @@
 #include "SdkHelper.h"
-#include "LaunchSecrets.h"
 
 #include <rapidjson/document.h>
 #include <rttr/registration>
 
+#include "LaunchSecrets.h"
 #include "SdkChannel2144.h"
 #include "SdkChannel360.h"
 #include "SdkChannelQQ.h"

@@ -1,11 +1,11 @@
 #include "AppDelegate.h"
-#include "LaunchSecrets.h"
 
 #include <string>
 
 #include "CCLuaEngine.h"
 #include "ConfigParser.h"
 #include "FileDataHook.h"
+#include "LaunchSecrets.h"
 #include "SimulatorWin.h"
 #include "lua_module_register.h"
 #include "script_key.h"

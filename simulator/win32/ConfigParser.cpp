@@ -1,8 +1,9 @@
 #include "ConfigParser.h"
-#include "LaunchSecrets.h"
 
 #include <climits>
 #include <utility>
+
+#include "LaunchSecrets.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "ProjectConfig.h"
-#include "LaunchSecrets.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -9,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "LaunchSecrets.h"
 #include "cocostudio/LocalizationManager.h"
 
 namespace {

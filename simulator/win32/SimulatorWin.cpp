@@ -1,5 +1,4 @@
 #include "SimulatorWin.h"
-#include "LaunchSecrets.h"
 
 #include <commctrl.h>
 #include <iconv.h>
@@ -11,6 +10,8 @@
 #include "AppDelegate.h"
 #include "AppHepler.h"
 #include "ConfigParser.h"
+#include "LaunchSecrets.h"
+#include "TextConversion.h"
 #include "ProjectDirectory.h"
 #include "SdkHelper.h"
 #include "cocos2d.h"
@@ -32,17 +33,13 @@ const int kCursorResourceId = 201;
 const int kExitNoWindow = 2;
 
 // The process's UTF-16 arguments, each unit copied into one byte (no code-page conversion).
+// In UTF-8, the narrow encoding of Linux file names: cutting each unit to a byte would turn a
+// project folder with non-ASCII characters into another path. ASCII arguments stay as they are.
 std::vector<std::string> narrowedArguments()
 {
     std::vector<std::string> args;
     for (const auto& wide : win32::wideArgv())
-    {
-        std::string narrow;
-        narrow.reserve(wide.size());
-        for (char16_t unit : wide)
-            narrow.push_back(static_cast<char>(unit));
-        args.push_back(std::move(narrow));
-    }
+        args.push_back(wideToUtf8(wide));
     return args;
 }
 

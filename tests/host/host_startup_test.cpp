@@ -229,3 +229,25 @@ TEST(HostStartup, LauncherSecretsAreMaskedInEveryLine)
         EXPECT_EQ(std::string::npos, output.find("PfS3cret")) << output;
     }
 }
+
+// A project folder with non-ASCII characters is found as it is named (UTF-8, as Linux names it).
+TEST(HostStartup, NonAsciiProjectDirectoryStarts)
+{
+    TempDir dir;
+    const std::string project = dir.path() + "/\xE6\xB8\xB8\xE6\x88\x8F \xC3\xA9t\xC3\xA9";  // "游戏 été"
+    const ProjectFiles files;
+    dir.write("\xE6\xB8\xB8\xE6\x88\x8F \xC3\xA9t\xC3\xA9/config.json", files.configJson);
+    dir.write("\xE6\xB8\xB8\xE6\x88\x8F \xC3\xA9t\xC3\xA9/version.json", files.versionJson);
+    dir.write("\xE6\xB8\xB8\xE6\x88\x8F \xC3\xA9t\xC3\xA9/src/main.lua",
+              "print('main.lua ran')\ncc.Director:getInstance():endToLua()\n");
+    XvfbServer server(96);
+    ASSERT_TRUE(server.started());
+    for (const std::vector<std::string>& args : {std::vector<std::string>{project}, {"-workdir", project}})
+    {
+        SCOPED_TRACE(args.front());
+        std::string output;
+        EXPECT_EQ(0, runToEnd(programOptions(args, {{"DISPLAY", server.display()}}), kStartTimeoutMs, &output)) << output;
+        EXPECT_NE(std::string::npos, output.find("    project dir: " + project + "/\n")) << output;
+        EXPECT_NE(std::string::npos, output.find("[LUA-print] main.lua ran")) << output;
+    }
+}
