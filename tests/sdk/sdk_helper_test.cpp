@@ -106,6 +106,20 @@ TEST(sdk, VersionJsonGivesTheChannelId)
     }
 }
 
+TEST(sdk, TheMissingIdBoxReadsItsTextsAsGbk)
+{
+    swtest::TempDir dir;
+    dir.write("version.json", "{}");
+    win32::testing::clearRecords();
+    testing::internal::CaptureStdout();
+    SdkHelper().initVersionChannelId(dir.path());
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("MessageBox: 错误提示: version.json 缺少 winSdkChannel 字段\n"), std::string::npos) << output;
+    const auto boxes = win32::testing::messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, swtest::utf8ToGbk("错误提示"));
+}
+
 TEST(sdk, MissingIdShowsTheBoxAtEveryCall)
 {
     swtest::TempDir dir;
