@@ -15,6 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libqrencode-dev zbar-tools
   xvfb xauth xfonts-base x11-utils imagemagick libxfixes-dev
+  clang-14 libclang-rt-14-dev libzbar-dev
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project (Debug, AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test
-# under a virtual X server. Exits non-zero when any test fails, printing the failed tests' output.
+# under a virtual X server, then a short bounded run of every fuzz target (tools/fuzz.sh; set
+# SW_SKIP_FUZZ=1 to leave it out). Exits non-zero when any test fails or a fuzz target finds a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build/asan}
@@ -14,4 +15,7 @@ if [ -n "${DISPLAY:-}" ] && [ -z "${SW_FORCE_XVFB:-}" ]; then
   "${CTEST[@]}"
 else
   xvfb-run -a -s "-screen 0 1920x1080x24 -dpi 96" "${CTEST[@]}"
+fi
+if [ -z "${SW_SKIP_FUZZ:-}" ]; then
+  env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS ./tools/fuzz.sh --runs 3000
 fi
