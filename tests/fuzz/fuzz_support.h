@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 namespace fuzz {
 
-// A private folder (on tmpfs when there is one) for the files the targets write per input.
+// A private folder (on tmpfs when there is one) for the files the targets write per input,
+// removed when the fuzzer ends normally.
 inline const std::string& scratchFolder()
 {
     static const std::string folder = [] {
@@ -20,6 +22,14 @@ inline const std::string& scratchFolder()
         if (!mkdtemp(&pattern[0])) std::abort();
         return pattern;
     }();
+    static const bool cleanup = [] {
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        });
+        return true;
+    }();
+    (void)cleanup;
     return folder;
 }
 
