@@ -36,6 +36,7 @@ void replaceAll(std::string& text, const std::string& value)
 void remember(const std::vector<std::string>& args)
 {
     std::lock_guard<std::mutex> lock(s_mutex);
+    s_values.clear();  // one command line's secrets: the list never grows with each parse
     for (const std::string& arg : args)
     {
         const size_t prefix = secretPrefix(arg);
