@@ -287,6 +287,20 @@ TEST(config, LauncherSecretsAreMaskedInTheStartArgLines)
     EXPECT_TRUE(capture.contains("    listen: auth_key:***"));
 }
 
+// The secrets are those of the command line parsed last: parsing many never piles them up.
+TEST(config, EachCommandLineReplacesTheRememberedSecrets)
+{
+    for (int i = 0; i < 1000; ++i)
+    {
+        ProjectConfig config;
+        config.parseCommandLine({"/opt/stonewake/game", "pfkey=S" + std::to_string(i) + "x"});
+    }
+    cocos2d::seams::LogCapture capture;
+    ProjectConfig config;
+    config.setProjectDir("/games/S998x/S999x");
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"set project dir = /games/S998x/***"});
+}
+
 TEST(config, DumpWritesTheDefaults)
 {
     EXPECT_EQ(dumpOf(ProjectConfig()), (std::vector<std::string>{
