@@ -118,14 +118,15 @@ extern "C" unsigned char* xxtea_decrypt(const unsigned char* data, uint32_t data
   unsigned char* payload = wordsToBytes(words.get(), n, static_cast<std::size_t>(m));
   if (payload == nullptr) return nullptr;
   const auto payloadLen = static_cast<uint32_t>(m);
-  if (!zip_container_is_marked(payload, payloadLen)) {
+  // A payload that is no sound container (its text may merely begin with the magic) is the
+  // content itself; a container is handed on only when it inflated whole.
+  uint32_t unpackedLen = 0;
+  unsigned char* unpacked = zip_container_unpack(payload, payloadLen, &unpackedLen);
+  if (unpacked == nullptr) {
     setLength(ret_length, payloadLen);
     return payload;
   }
-  // A container that does not inflate is a failed read, not bytes to hand on.
-  uint32_t unpackedLen = 0;
-  unsigned char* unpacked = zip_container_unpack(payload, payloadLen, &unpackedLen);
   std::free(payload);
-  if (unpacked != nullptr) setLength(ret_length, unpackedLen);
+  setLength(ret_length, unpackedLen);
   return unpacked;
 }

@@ -32,7 +32,7 @@ extern "C" unsigned char* zip_container_unpack(const unsigned char* data, uint32
   const uint32_t size = std::uint32_t{data[8]} | std::uint32_t{data[9]} << 8 |
                         std::uint32_t{data[10]} << 16 | std::uint32_t{data[11]} << 24;
   const uint32_t streamLen = data_len - kHeaderSize;
-  if (size > kMaxInflateRatio * streamLen) return nullptr;
+  if (size > kMaxInflateRatio * streamLen || size > ZIP_CONTAINER_MAX_SIZE) return nullptr;
 
   // One byte more for the terminating zero (and so a zero size is no zero-byte allocation).
   auto* out = static_cast<unsigned char*>(std::malloc(std::size_t{size} + 1));

@@ -4,6 +4,10 @@
 
 #include <stdint.h>
 
+// The largest content a container may hold (256 MiB, far above any game file); a larger
+// stored size counts as damage and allocates nothing.
+#define ZIP_CONTAINER_MAX_SIZE (256u << 20)
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -14,7 +18,7 @@ int zip_container_is_marked(const unsigned char* data, uint32_t data_len);
 
 // Inflated content of a container, followed by one zero byte not counted in *ret_length.
 // Null (and *ret_length 0) when the bytes are no container, or a damaged one: a bad zlib stream,
-// or one that does not inflate to exactly the stored size.
+// one that does not inflate to exactly the stored size, or a stored size over the maximum.
 unsigned char* zip_container_unpack(const unsigned char* data, uint32_t data_len,
                                     uint32_t* ret_length);
 

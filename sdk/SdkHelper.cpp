@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 #include <rttr/registration>
 
+#include "LaunchSecrets.h"
 #include "SdkChannel2144.h"
 #include "SdkChannel360.h"
 #include "SdkChannelQQ.h"
@@ -48,10 +49,12 @@ void SdkHelper::initVersionChannelId(std::string projectDir)
     const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(path);
 
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    // Iterative: a file of deeply nested arrays must not exhaust the native stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError())
     {
-        cocos2d::log("read json file %s failed because of %d", path.c_str(), static_cast<int>(document.GetParseError()));
+        cocos2d::log("read json file %s failed because of %d", launch_secrets::masked(path).c_str(),
+                     static_cast<int>(document.GetParseError()));
         winSdkChannelId = 0;
         return;
     }

@@ -17,6 +17,7 @@ PACKAGES=(
   libcurl4-openssl-dev libavformat-dev libavcodec-dev libswscale-dev libavutil-dev ffmpeg curl unzip
   xvfb xauth xfonts-base x11-utils imagemagick libxfixes-dev
   tiled
+  clang-14 libclang-rt-14-dev libzbar-dev
 )
 
 missing=()

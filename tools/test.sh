@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the project (Debug, AddressSanitizer + UndefinedBehaviorSanitizer) and runs every test
 # under a virtual X server, then the tests of the code that runs on loading threads again under
-# ThreadSanitizer. Exits non-zero when any test fails, printing the failed tests' output.
+# ThreadSanitizer, then a short bounded run of every fuzz target (tools/fuzz.sh; set SW_SKIP_FUZZ=1
+# to leave it out). Exits non-zero when any test fails or a fuzz target finds a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build/asan}
@@ -24,3 +25,6 @@ cmake -S . -B "$TSAN_BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DSTONEWAKE_SANITIZE=th
 cmake --build "$TSAN_BUILD_DIR" -j"$(nproc)" --target apptools_monitor_tests lua_file_data_tests
 TSAN_OPTIONS=${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1} \
   ctest --test-dir "$TSAN_BUILD_DIR" --output-on-failure -R '^(apptools\.FileMonitorTest|lua\.FileData)'
+if [ -z "${SW_SKIP_FUZZ:-}" ]; then
+  env -u ASAN_OPTIONS -u LSAN_OPTIONS -u UBSAN_OPTIONS ./tools/fuzz.sh --runs 3000
+fi

@@ -5,6 +5,7 @@
 #include "CCLuaEngine.h"
 #include "ConfigParser.h"
 #include "FileDataHook.h"
+#include "LaunchSecrets.h"
 #include "SimulatorWin.h"
 #include "lua_module_register.h"
 #include "script_key.h"
@@ -41,16 +42,16 @@ bool AppDelegate::applicationDidFinishLaunching()
                                               static_cast<int>(sign.size()), ".lua");
 
     for (const auto& path : FileUtils::getInstance()->getSearchPaths())
-        log("search path -> %s", path.c_str());
+        log("search path -> %s", launch_secrets::masked(path).c_str());
 
     std::string entry = ConfigParser::getInstance()->getEntryFile();
     if (entry.empty())
         entry = "src/main.lua";
-    log(" startFile -> %s", entry.c_str());
+    log(" startFile -> %s", launch_secrets::masked(entry).c_str());
 
     if (engine->executeScriptFile(entry.c_str()))
     {
-        log("execute %s fail", entry.c_str());
+        log("execute %s fail", launch_secrets::masked(entry).c_str());
         return false;
     }
     return true;

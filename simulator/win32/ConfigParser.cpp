@@ -1,14 +1,33 @@
 #include "ConfigParser.h"
 
+#include <climits>
 #include <utility>
+
+#include "LaunchSecrets.h"
 
 namespace {
 
-// A port counts only as a positive unsigned integer; anything else leaves the default.
+// An unsigned integer within [low, high]; any other value counts as absent, so nothing wraps.
+bool readUint(const rapidjson::Value& object, const char* key, unsigned low, unsigned high, unsigned* value)
+{
+    if (!object.HasMember(key) || !object[key].IsUint()) return false;
+    const unsigned number = object[key].GetUint();
+    if (number < low || number > high) return false;
+    *value = number;
+    return true;
+}
+
+// A port counts only as a TCP port number (1 to 65535); anything else leaves the default.
 void readPort(const rapidjson::Value& object, const char* key, int* port)
 {
-    if (object.HasMember(key) && object[key].IsUint() && object[key].GetUint() > 0)
-        *port = static_cast<int>(object[key].GetUint());
+    unsigned value = 0;
+    if (readUint(object, key, 1, 65535, &value)) *port = static_cast<int>(value);
+}
+
+// Sizes are kept as 32-bit signed integers elsewhere: a larger one counts as absent.
+bool readSize(const rapidjson::Value& object, const char* key, unsigned* size)
+{
+    return readUint(object, key, 0, INT_MAX, size);
 }
 
 }  // namespace
@@ -37,7 +56,7 @@ ConfigParser::ConfigParser()
 
 void ConfigParser::readConfig(const std::string& filepath)
 {
-    cocos2d::log("ConfigParser::readConfig--->> %s", filepath.c_str());
+    cocos2d::log("ConfigParser::readConfig--->> %s", launch_secrets::masked(filepath).c_str());
 
     std::string path = filepath;
     if (path.empty()) path = cocos2d::FileUtils::getInstance()->fullPathForFilename("config.json");
@@ -47,10 +66,12 @@ void ConfigParser::readConfig(const std::string& filepath)
 
     // Parsed aside, so that a malformed file leaves the last good document too.
     rapidjson::Document document;
-    document.Parse(text.c_str(), text.size());
+    // Iterative: a file of deeply nested arrays must not exhaust the native stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (document.HasParseError())
     {
-        cocos2d::log("read json file %s failed because of %d", path.c_str(), static_cast<int>(document.GetParseError()));
+        cocos2d::log("read json file %s failed because of %d", launch_secrets::masked(path).c_str(),
+                     static_cast<int>(document.GetParseError()));
         return;
     }
     _document.Swap(document);
@@ -64,11 +85,12 @@ void ConfigParser::readConfig(const std::string& filepath)
 
 void ConfigParser::readInitConfig(const rapidjson::Value& initConfig)
 {
-    if (initConfig.HasMember("width") && initConfig["width"].IsUint() && initConfig.HasMember("height") &&
-        initConfig["height"].IsUint())
+    unsigned widthValue = 0;
+    unsigned heightValue = 0;
+    if (readSize(initConfig, "width", &widthValue) && readSize(initConfig, "height", &heightValue))
     {
-        float width = static_cast<float>(initConfig["width"].GetUint());
-        float height = static_cast<float>(initConfig["height"].GetUint());
+        float width = static_cast<float>(widthValue);
+        float height = static_cast<float>(heightValue);
         if (height > width) std::swap(width, height);
         _initViewSize = cocos2d::Size(width, height);
     }
@@ -89,10 +111,10 @@ void ConfigParser::readScreenSizes(const rapidjson::Value& screenSizes)
     {
         if (!entry.IsObject()) continue;
         if (!entry.HasMember("title") || !entry["title"].IsString()) continue;
-        if (!entry.HasMember("width") || !entry["width"].IsUint()) continue;
-        if (!entry.HasMember("height") || !entry["height"].IsUint()) continue;
-        _screenSizes.emplace_back(entry["title"].GetString(), static_cast<int>(entry["width"].GetUint()),
-                                  static_cast<int>(entry["height"].GetUint()));
+        unsigned width = 0;
+        unsigned height = 0;
+        if (!readSize(entry, "width", &width) || !readSize(entry, "height", &height)) continue;
+        _screenSizes.emplace_back(entry["title"].GetString(), static_cast<int>(width), static_cast<int>(height));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "LaunchSecrets.h"
 #include "cocostudio/LocalizationManager.h"
 
 namespace {
@@ -78,19 +79,6 @@ std::vector<std::string> splitSearchPaths(const std::string& value)
     return paths;
 }
 
-// The launchers pass their secrets as "key=value" or "key:value" words; the log gets "key=***".
-std::string maskedForLog(const std::string& arg)
-{
-    static const char* const kSecretKeys[] = {"--token", "key", "pfkey", "auth_key"};
-    for (const char* key : kSecretKeys)
-    {
-        const size_t length = std::strlen(key);
-        if (arg.size() > length + 1 && arg.compare(0, length, key) == 0 && (arg[length] == '=' || arg[length] == ':'))
-            return arg.substr(0, length + 1) + "***";
-    }
-    return arg;
-}
-
 void loadLanguageData(const std::string& path)
 {
     const bool binary = !endsWith(path, ".json");
@@ -120,10 +108,11 @@ ProjectConfig::ProjectConfig()
 
 void ProjectConfig::parseCommandLine(const std::vector<std::string>& args)
 {
+    launch_secrets::remember(args);
     for (size_t i = 0; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
-        cocos2d::log("start arg = %s", maskedForLog(arg).c_str());
+        cocos2d::log("start arg = %s", launch_secrets::masked(arg).c_str());
 
         // The next argument is the value whatever it looks like; without one the parsing ends.
         std::string value;
@@ -244,7 +233,7 @@ void ProjectConfig::parseCommandLine(const std::vector<std::string>& args)
 
 void ProjectConfig::setProjectDir(const std::string& projectDir)
 {
-    cocos2d::log("set project dir = %s", projectDir.c_str());
+    cocos2d::log("set project dir = %s", launch_secrets::masked(projectDir).c_str());
     _projectDir = projectDir;
     normalize();
 }
@@ -349,22 +338,22 @@ std::vector<std::string> ProjectConfig::getFirstSearchPath() const { return _fir
 void ProjectConfig::dump() const
 {
     cocos2d::log("Project Config:");
-    cocos2d::log("    project dir: %s", _projectDir.c_str());
-    cocos2d::log("    writable path: %s", _writablePath.empty() ? "-" : _writablePath.c_str());
-    cocos2d::log("    script file: %s", _scriptFile.c_str());
+    cocos2d::log("    project dir: %s", launch_secrets::masked(_projectDir).c_str());
+    cocos2d::log("    writable path: %s", _writablePath.empty() ? "-" : launch_secrets::masked(_writablePath).c_str());
+    cocos2d::log("    script file: %s", launch_secrets::masked(_scriptFile).c_str());
     cocos2d::log("    frame size: %0.0f x %0.0f", _frameSize.width, _frameSize.height);
     cocos2d::log("    frame scale: %0.2f", _frameScale);
     cocos2d::log("    show console: %s", _showConsole ? "YES" : "NO");
     if (_writeDebugLogToFile)
     {
-        const std::string path = getDebugLogFilePath();
+        const std::string path = launch_secrets::masked(getDebugLogFilePath());
         cocos2d::log("    write debug log: %s (%s)", path.c_str(), path.c_str());
     }
     else
     {
         cocos2d::log("    write debug log: %s (%s)", "NO", "");
     }
-    cocos2d::log("    listen: %s", _bindAddress.c_str());
+    cocos2d::log("    listen: %s", launch_secrets::masked(_bindAddress).c_str());
     switch (_debuggerType)
     {
     case 1: cocos2d::log("    debugger: Eclipse LDT"); break;
@@ -373,7 +362,7 @@ void ProjectConfig::dump() const
     default: cocos2d::log("    debugger: none"); break;
     }
     cocos2d::log("    add searching path:");
-    for (const std::string& path : _searchPaths) cocos2d::log("        %s", path.c_str());
+    for (const std::string& path : _searchPaths) cocos2d::log("        %s", launch_secrets::masked(path).c_str());
     cocos2d::log("\n\n");
 }
 

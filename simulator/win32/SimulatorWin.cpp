@@ -10,6 +10,8 @@
 #include "AppDelegate.h"
 #include "AppHepler.h"
 #include "ConfigParser.h"
+#include "LaunchSecrets.h"
+#include "TextConversion.h"
 #include "ProjectDirectory.h"
 #include "SdkHelper.h"
 #include "cocos2d.h"
@@ -31,17 +33,13 @@ const int kCursorResourceId = 201;
 const int kExitNoWindow = 2;
 
 // The process's UTF-16 arguments, each unit copied into one byte (no code-page conversion).
+// In UTF-8, the narrow encoding of Linux file names: cutting each unit to a byte would turn a
+// project folder with non-ASCII characters into another path. ASCII arguments stay as they are.
 std::vector<std::string> narrowedArguments()
 {
     std::vector<std::string> args;
     for (const auto& wide : win32::wideArgv())
-    {
-        std::string narrow;
-        narrow.reserve(wide.size());
-        for (char16_t unit : wide)
-            narrow.push_back(static_cast<char>(unit));
-        args.push_back(std::move(narrow));
-    }
+        args.push_back(wideToUtf8(wide));
     return args;
 }
 
@@ -93,7 +91,7 @@ void SimulatorWin::openNewPlayerWithProjectConfig(const ProjectConfig& config)
     std::string commandLine = getApplicationExePath();
     commandLine.append(" ");
     commandLine.append(config.makeCommandLine(0x3FFF));
-    log("SimulatorWin::openNewPlayerWithProjectConfig(): %s", commandLine.c_str());
+    log("SimulatorWin::openNewPlayerWithProjectConfig(): %s", launch_secrets::masked(commandLine).c_str());
 
     WCHAR command[1024] = {};
     MultiByteToWideChar(CP_UTF8, 0, commandLine.c_str(), -1, command, 1024);
@@ -102,7 +100,7 @@ void SimulatorWin::openNewPlayerWithProjectConfig(const ProjectConfig& config)
     startupInfo.cb = sizeof(startupInfo);
     PROCESS_INFORMATION processInfo = {};
     if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startupInfo, &processInfo))
-        log("PlayerTaskWin::run() - create process failed, for execute %s", commandLine.c_str());
+        log("PlayerTaskWin::run() - create process failed, for execute %s", launch_secrets::masked(commandLine).c_str());
 }
 
 void SimulatorWin::openProjectWithProjectConfig(const ProjectConfig& config)
@@ -170,6 +168,7 @@ char* SimulatorWin::convertTCharToUtf8(const WCHAR* src)
 void SimulatorWin::parseCocosProjectConfig(ProjectConfig& config)
 {
     const std::vector<std::string> args = narrowedArguments();
+    launch_secrets::remember(args);
 
     ProjectConfig project;
     if (args.size() >= 2)
@@ -236,7 +235,7 @@ int SimulatorWin::run()
         const std::string logPath = _projectConfig.getDebugLogFilePath();
         _debugLogFile = fopen(logPath.c_str(), "w");
         if (!_debugLogFile)
-            log("Cannot create debug log file %s", logPath.c_str());
+            log("Cannot create debug log file %s", launch_secrets::masked(logPath).c_str());
     }
 
     SetCurrentDirectoryA(projectDir.c_str());

@@ -147,10 +147,21 @@ TEST(CipherXxtea, CiphertextsThatMustNotDecrypt) {
   }
 }
 
-TEST(CipherXxtea, DamagedContainerInsideIsAFailedRead) {
-  std::string container = packed(std::string(5000, 'q'));
-  container[container.size() - 2] ^= 0x55;  // breaks the stream's checksum
-  EXPECT_EQ(decrypt(encrypt(container, kKey), kKey), std::nullopt);
+// A payload that merely begins with the magic, or a container that does not inflate whole, is
+// handed on as the decrypted bytes: never a partly inflated result.
+TEST(CipherXxtea, PayloadsThatAreNoSoundContainerComeBackAsTheyAre) {
+  std::string damaged = packed(std::string(5000, 'q'));
+  damaged[damaged.size() - 2] ^= 0x55;  // breaks the stream's checksum
+  const std::string cases[] = {
+      "zipzip48 = 1\nreturn zipzip48\n",
+      damaged,
+      packed(std::string(5000, 'q')).substr(0, packed(std::string(5000, 'q')).size() - 6),
+      cipher_test::zerosContainer(ZIP_CONTAINER_MAX_SIZE + 1),
+  };
+  for (const std::string& payload : cases) {
+    SCOPED_TRACE(payload.substr(0, 16));
+    EXPECT_EQ(decrypt(encrypt(payload, kKey), kKey), payload);
+  }
 }
 
 TEST(CipherXxtea, LengthThatCannotBeExpressedIsRefusedBeforeReading) {

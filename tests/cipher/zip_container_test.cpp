@@ -96,6 +96,17 @@ TEST(CipherContainer, MostCompressibleContentIsNotTakenForDamage) {
   EXPECT_TRUE(unpack(zlibContainer(zeros, Z_BEST_COMPRESSION)) == zeros);
 }
 
+TEST(CipherContainer, ContentOverTheMaximumIsRefused) {
+  const std::string atMost = cipher_test::zerosContainer(ZIP_CONTAINER_MAX_SIZE);
+  const std::string over = cipher_test::zerosContainer(ZIP_CONTAINER_MAX_SIZE + 1);
+  ASSERT_FALSE(atMost.empty());
+  ASSERT_FALSE(over.empty());
+  const std::optional<std::string> content = unpack(atMost);
+  ASSERT_TRUE(content);
+  EXPECT_EQ(content->size(), ZIP_CONTAINER_MAX_SIZE);
+  EXPECT_EQ(unpack(over), std::nullopt);  // within deflate's ratio: the maximum alone stops it
+}
+
 TEST(CipherContainer, BytesThatAreNoContainerOrADamagedOne) {
   const std::string content = "return { name = 'stonewake' }\n" + pseudoRandom(2000);
   const std::string good = zlibContainer(content);

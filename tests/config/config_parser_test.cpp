@@ -76,6 +76,13 @@ const FileCase kFileCases[] = {
      {}},
     {"zero ports", R"({"init_cfg": {"consolePort": 0, "uploadPort": 0, "debugPort": 0}})", {}},
     {"port beyond 32 bits", R"({"init_cfg": {"consolePort": 4294967296}})", {}},
+    {"ports beyond 65535", R"({"init_cfg": {"consolePort": 70000, "uploadPort": 4294967295, "debugPort": 65536}})", {}},
+    {"highest port", R"({"init_cfg": {"consolePort": 65535}})", {{"consolePort", "65535"}}},
+    {"sizes beyond 31 bits",
+     R"({"init_cfg": {"width": 4294967295, "height": 720},
+         "simulator_screen_size": [{"title": "Wrap", "width": 2147483648, "height": 1},
+                                   {"title": "Max", "width": 2147483647, "height": 1}]})",
+     {{"screenSizes", "Max=2147483647x1;"}}},
     {"init_cfg not an object", R"({"init_cfg": [1280, 720], "simulator_screen_size": {"title": "x"}})", {}},
     {"root an array", R"([{"init_cfg": {"name": "demo"}}])", {}},
     {"root a number", "42", {}},
@@ -139,6 +146,27 @@ TEST(config, FailedReadsKeepTheValuesOfAnEarlierRead)
     EXPECT_EQ(parser.getInitViewName(), "second");
     EXPECT_EQ(parser.getEntryFile(), "src/app.lua");
     EXPECT_EQ(fieldsOf(parser)["screenSizes"], "Phone=640x960;Pad=1024x768;");
+}
+
+// Nesting far deeper than any real file: an error or a root of another kind, never a crash.
+TEST(config, DeeplyNestedFilesEndInAnErrorOrTheDefaults)
+{
+    const size_t depth = 200000;
+    const std::string open(depth, '[');
+    swtest::TempDir dir;
+    const std::string unclosed = dir.write("unclosed/config.json", open);
+    const std::string closed = dir.write("closed/config.json", open + std::string(depth, ']'));
+    const std::string inside = dir.write("inside/config.json", R"({"init_cfg": {"name": "deep", "x": )" + open + std::string(depth, ']') + "}}");
+
+    cocos2d::seams::LogCapture capture;
+    ConfigParser parser;
+    parser.readConfig(unclosed);
+    parser.readConfig(closed);
+    EXPECT_EQ(fieldsOf(parser), defaultsWith({}));
+    EXPECT_EQ(capture.lines().size(), 3u);
+    EXPECT_EQ(capture.lines().at(1).rfind("read json file " + unclosed + " failed because of ", 0), 0u);
+    parser.readConfig(inside);
+    EXPECT_EQ(parser.getInitViewName(), "deep");
 }
 
 TEST(config, TheSingletonFirstReadsConfigJsonThroughTheEngineLookup)

@@ -270,6 +270,35 @@ TEST(config, LauncherSecretsAreMaskedInTheStartArgLines)
     EXPECT_FALSE(capture.contains("9f8e7d6c"));
     EXPECT_FALSE(capture.contains("a1b2c3"));
     EXPECT_EQ(config.getFrameSize(), cocos2d::Size(640, 960));
+
+    // A lone secret word that became the project directory stays hidden in the paths built on it.
+    capture.clear();
+    ProjectConfig lone;
+    lone.parseCommandLine(commandLine({"--token=T0k/en", "-listen", "auth_key:L1st", "-write-debug-log", "d.log"}));
+    lone.setProjectDir("--token=T0k/en");
+    lone.dump();
+    for (const std::string& line : capture.lines())
+    {
+        EXPECT_EQ(line.find("T0k"), std::string::npos) << line;
+        EXPECT_EQ(line.find("L1st"), std::string::npos) << line;
+    }
+    EXPECT_TRUE(capture.contains("set project dir = --token=***"));
+    EXPECT_TRUE(capture.contains("    project dir: --token=***"));
+    EXPECT_TRUE(capture.contains("    listen: auth_key:***"));
+}
+
+// The secrets are those of the command line parsed last: parsing many never piles them up.
+TEST(config, EachCommandLineReplacesTheRememberedSecrets)
+{
+    for (int i = 0; i < 1000; ++i)
+    {
+        ProjectConfig config;
+        config.parseCommandLine({"/opt/stonewake/game", "pfkey=S" + std::to_string(i) + "x"});
+    }
+    cocos2d::seams::LogCapture capture;
+    ProjectConfig config;
+    config.setProjectDir("/games/S998x/S999x");
+    EXPECT_EQ(capture.lines(), std::vector<std::string>{"set project dir = /games/S998x/***"});
 }
 
 TEST(config, DumpWritesTheDefaults)

@@ -179,6 +179,43 @@ TEST_F(FileUtilsTest, RawReadGivesEmptyFilesAndNullForMissingOnes)
     EXPECT_TRUE(capture.contains("Get data from file(missing.bin) failed!"));
 }
 
+// A file larger than the read limit fails to read, whether its size is known beforehand (a
+// sparse file) or only while reading (a /proc file reports size 0).
+TEST_F(FileUtilsTest, ReadsStopAtTheLimit)
+{
+    const size_t small = 64 * 1024;
+    const size_t defaultLimit = seams::FileReadLimit::defaultLimit();
+    EXPECT_EQ(defaultLimit, size_t(512) << 20);
+    dir.write("exact.bin", std::string(small, 'a'));
+    dir.write("over.bin", std::string(small + 1, 'a'));
+    const std::string sparse = dir.write("sparse.bin", "");
+    ASSERT_EQ(truncate(sparse.c_str(), off_t(16) << 30), 0);
+    ASSERT_EQ(symlink("/proc/self/status", (dir.path() + "/status.txt").c_str()), 0);
+    fu->setSearchPaths({dir.path()});
+
+    struct Case {
+        const char* name;
+        size_t limit;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"exact.bin", small, true}, {"over.bin", small, false},   {"sparse.bin", defaultLimit, false},
+        {"status.txt", small, true}, {"status.txt", 64, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " limit " + std::to_string(c.limit));
+        seams::FileReadLimit bound(c.limit);
+        seams::LogCapture capture;
+        ssize_t size = 0;
+        unsigned char* bytes = fu->getFileData(c.name, "rb", &size);
+        EXPECT_EQ(bytes != nullptr, c.readable);
+        EXPECT_LE(static_cast<size_t>(size), c.limit);
+        free(bytes);
+        EXPECT_EQ(fu->getStringFromFile(c.name).empty(), !c.readable);
+        EXPECT_EQ(capture.contains("bytes, not read"), !c.readable);
+    }
+}
+
 TEST_F(FileUtilsTest, WritablePathDefaultsToAPerUserFolderMadeOnDemand)
 {
     const char* old = getenv("XDG_DATA_HOME");

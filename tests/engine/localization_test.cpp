@@ -38,6 +38,12 @@ TEST(EngineLocalization, JsonManagerMapsKeysAndKeepsUnknownKeys)
     EXPECT_FALSE(json->initLanguageData(broken));
     EXPECT_EQ(json->getLocalizationString("start"), "start");  // the old data is gone
     EXPECT_FALSE(json->initLanguageData(dir.path() + "/lang/none.json"));
+
+    // Nesting far beyond any real file fails or is stepped over, without exhausting the stack.
+    const std::string deep(200000, '[');
+    EXPECT_FALSE(json->initLanguageData(dir.write("lang/open.json", deep)));
+    ASSERT_TRUE(json->initLanguageData(dir.write("lang/deep.json", "{\"x\":" + deep + std::string(200000, ']') + ",\"quit\":\"Quit\"}")));
+    EXPECT_EQ(json->getLocalizationString("quit"), "Quit");
 }
 
 TEST(EngineLocalization, BinManagerReadsItsFormatAndRejectsCutFiles)

@@ -193,3 +193,61 @@ TEST(HostStartup, WithoutArgumentsTheProjectIsAboveTheProgramsRuntimeFolder)
     EXPECT_NE(std::string::npos, output.find("    project dir: " + project.dir() + "/\n")) << output;
     EXPECT_NE(std::string::npos, output.find("[LUA-print] main.lua ran")) << output;
 }
+
+// A launcher's secret word never shows in clear, not even where it became the project directory
+// and so part of every path the host logs.
+TEST(HostStartup, LauncherSecretsAreMaskedInEveryLine)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        std::string secret;
+    };
+    TempDir dir;
+    const ProjectFiles files;
+    for (const std::string project : {"--token=Sekr1t", "plain"})
+    {
+        dir.write(project + "/config.json", files.configJson);
+        dir.write(project + "/version.json", files.versionJson);
+        dir.write(project + "/src/main.lua", "print('main.lua ran')\ncc.Director:getInstance():endToLua()\n");
+    }
+    const Case cases[] = {
+        {{"--token=Sekr1t"}, "Sekr1t"},
+        {{"-workdir", dir.path() + "/plain", "-listen", "key=L1sten", "-search-path", "pfkey=PfS3cret;x"}, "L1sten"},
+    };
+    XvfbServer server(96);
+    ASSERT_TRUE(server.started());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.front());
+        ChildProcess::Options options = programOptions(c.args, {{"DISPLAY", server.display()}});
+        options.workingDirectory = dir.path();
+        std::string output;
+        EXPECT_EQ(0, runToEnd(options, kStartTimeoutMs, &output)) << output;
+        EXPECT_NE(std::string::npos, output.find("[LUA-print] main.lua ran")) << output;
+        EXPECT_EQ(std::string::npos, output.find(c.secret)) << output;
+        EXPECT_EQ(std::string::npos, output.find("PfS3cret")) << output;
+    }
+}
+
+// A project folder with non-ASCII characters is found as it is named (UTF-8, as Linux names it).
+TEST(HostStartup, NonAsciiProjectDirectoryStarts)
+{
+    TempDir dir;
+    const std::string project = dir.path() + "/\xE6\xB8\xB8\xE6\x88\x8F \xC3\xA9t\xC3\xA9";  // "游戏 été"
+    const ProjectFiles files;
+    dir.write("\xE6\xB8\xB8\xE6\x88\x8F \xC3\xA9t\xC3\xA9/config.json", files.configJson);
+    dir.write("\xE6\xB8\xB8\xE6\x88\x8F \xC3\xA9t\xC3\xA9/version.json", files.versionJson);
+    dir.write("\xE6\xB8\xB8\xE6\x88\x8F \xC3\xA9t\xC3\xA9/src/main.lua",
+              "print('main.lua ran')\ncc.Director:getInstance():endToLua()\n");
+    XvfbServer server(96);
+    ASSERT_TRUE(server.started());
+    for (const std::vector<std::string>& args : {std::vector<std::string>{project}, {"-workdir", project}})
+    {
+        SCOPED_TRACE(args.front());
+        std::string output;
+        EXPECT_EQ(0, runToEnd(programOptions(args, {{"DISPLAY", server.display()}}), kStartTimeoutMs, &output)) << output;
+        EXPECT_NE(std::string::npos, output.find("    project dir: " + project + "/\n")) << output;
+        EXPECT_NE(std::string::npos, output.find("[LUA-print] main.lua ran")) << output;
+    }
+}

@@ -17,6 +17,25 @@ namespace {
 using Entries = swtest::ZipEntries;
 using swtest::makeZip;
 
+// The archive with the inflated size that its headers state for one entry replaced (local and
+// central headers alike), as a forged archive would have it.
+std::string withStatedSize(std::string zip, const std::string& name, uint32_t size)
+{
+    const struct {
+        const char* signature;
+        size_t nameLengthAt, nameAt, sizeAt;
+    } headers[] = {{"PK\x03\x04", 26, 30, 22}, {"PK\x01\x02", 28, 46, 24}};
+    for (const auto& header : headers) {
+        for (size_t at = zip.find(header.signature); at != std::string::npos; at = zip.find(header.signature, at + 1)) {
+            const size_t nameLength = static_cast<unsigned char>(zip[at + header.nameLengthAt]) |
+                                      static_cast<unsigned char>(zip[at + header.nameLengthAt + 1]) << 8;
+            if (zip.compare(at + header.nameAt, nameLength, name) != 0) continue;
+            for (size_t i = 0; i < 4; ++i) zip[at + header.sizeAt + i] = static_cast<char>(size >> (8 * i));
+        }
+    }
+    return zip;
+}
+
 class ChunkArchiveTest : public LuaEngineTest {
 protected:
     void SetUp() override
@@ -97,6 +116,29 @@ TEST_F(ChunkArchiveTest, AnArchiveStoredEncryptedLoadsTheSameEntries)
         EXPECT_TRUE(log.contains(std::string("load zip file: ") + dir.path() + "/" + name + "*")) << name;
         EXPECT_EQ(preloaded(names), (std::vector<std::string>{"a.b", "c", "d.e"})) << name;
     }
+}
+
+// An archive bomb: an entry over 64 MiB, an entry that would take the archive past 256 MiB, and entries that inflate past
+// their stated size are left out; the rest still load.
+TEST_F(ChunkArchiveTest, OversizedEntriesAreSkippedBeforeTheyInflate)
+{
+    const std::string limit = "return 1" + std::string((64 << 20) - 8, ' ');
+    const std::string over = limit + " ";
+    const std::string forged = "return 'forged'" + std::string(1 << 20, ' ');
+    const Entries bomb = {
+        {"small.lua", "return 'small'"}, {"over.lua", over},     {"forged.lua", forged},   {"q1.lua", limit},
+        {"q2.lua", limit},               {"q3.lua", limit},      {"q4.lua", limit},        {"last.lua", "return 2"},
+    };
+    dir.write("bomb.zip", withStatedSize(makeZip(bomb), "forged.lua", 100));
+    cocos2d::seams::LogCapture log;
+    EXPECT_EQ(load("bomb.zip"), "true");
+    EXPECT_EQ(preloaded({"small", "over", "forged", "q1", "q2", "q3", "q4", "last"}),
+              (std::vector<std::string>{"small", "q1", "q2", "q3", "last"}));
+    EXPECT_TRUE(log.contains("[luaLoadChunksFromZIP] skip over.lua: it inflates to 67108865 bytes, more than 67108864"));
+    EXPECT_FALSE(log.contains("add over to preload"));
+    EXPECT_FALSE(log.contains("add forged to preload"));
+    EXPECT_TRUE(log.contains("[luaLoadChunksFromZIP] skip q4.lua: the archive inflates to more than 268435456 bytes"));
+    EXPECT_TRUE(log.contains("lua_loadChunksFromZIP() - loaded chunks count: 5"));
 }
 
 TEST_F(ChunkArchiveTest, WhatIsNoArchiveLoadsNothing)

@@ -55,6 +55,8 @@ const VersionCase kVersionCases[] = {
     {"other keys only", R"({"version": "1.0.3"})", 101, true, {}},
     {"root an array", "[102]", 101, true, {}},
     {"root a number", "102", 101, true, {}},
+    {"deeply nested root", std::string(200000, '[') + std::string(200000, ']'), 101, true, {}},
+    {"deeply nested id", R"({"winSdkChannel": )" + std::string(200000, '[') + std::string(200000, ']') + "}", 101, true, {}},
     {"id a string", R"({"winSdkChannel": "102"})", 101, true, {}},
     {"id a fraction", R"({"winSdkChannel": 102.5})", 101, true, {}},
     {"id a boolean", R"({"winSdkChannel": true})", 101, true, {}},
@@ -102,6 +104,20 @@ TEST(sdk, VersionJsonGivesTheChannelId)
                                   std::to_string(static_cast<int>(*c.parseError)));
         EXPECT_EQ(capture.lines(), expectedLog);
     }
+}
+
+TEST(sdk, TheMissingIdBoxReadsItsTextsAsGbk)
+{
+    swtest::TempDir dir;
+    dir.write("version.json", "{}");
+    win32::testing::clearRecords();
+    testing::internal::CaptureStdout();
+    SdkHelper().initVersionChannelId(dir.path());
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_NE(output.find("MessageBox: 错误提示: version.json 缺少 winSdkChannel 字段\n"), std::string::npos) << output;
+    const auto boxes = win32::testing::messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, swtest::utf8ToGbk("错误提示"));
 }
 
 TEST(sdk, MissingIdShowsTheBoxAtEveryCall)

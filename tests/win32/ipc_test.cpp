@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "ipc.h"
 #include "env_scope.h"
 #include "temp_dir.h"
 
@@ -293,6 +294,103 @@ TEST(Win32Ipc, DropsARequestWhoseDataDoesNotFitItsMessage) {
   EXPECT_TRUE(sendRaw(ours, wireRequest(ours, WM_USER, 0, 0x1234, {})));
   EXPECT_EQ(delivered, (std::vector<UINT>{WM_COPYDATA, WM_USER}));
   DestroyWindow(ours);
+}
+
+// Peers that connect and then say nothing (or only part of a header) hold up no one: a real
+// request that comes after them is answered within the sender's usual wait.
+TEST(Win32Ipc, IdlePeersStallNoOtherRequest) {
+  delivered.clear();
+  HWND ours = win32::createMessageWindow(countingProc);
+  ASSERT_NE(ours, nullptr);
+  const std::string path = win32::socketFolder() + "/" + std::to_string(reinterpret_cast<uintptr_t>(ours));
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  const std::vector<unsigned char> request = wireRequest(ours, WM_COPYDATA, 1, 0, {1, 2, 3, 4});
+  std::vector<int> idle;
+  for (size_t sent : {size_t{0}, size_t{10}, size_t{44}, size_t{0}}) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(write(fd, request.data(), sent), static_cast<ssize_t>(sent));
+    idle.push_back(fd);
+  }
+  EXPECT_TRUE(sendRaw(ours, request));
+  EXPECT_TRUE(sendRaw(ours, wireRequest(ours, WM_USER, 0, 7, {})));
+  EXPECT_EQ(delivered, (std::vector<UINT>{WM_COPYDATA, WM_USER}));
+  for (int fd : idle) close(fd);
+  EXPECT_TRUE(DestroyWindow(ours));
+}
+
+// What a same-user peer may write, fed to the listener's reader in one piece and byte by byte.
+TEST(Win32Ipc, RequestReaderTakesOnlyWellFormedRequests) {
+  using win32::detail::RequestReader;
+  HWND target = reinterpret_cast<HWND>(uintptr_t{4242});
+  const std::vector<unsigned char> good = wireRequest(target, WM_COPYDATA, 1, 0, {9, 8, 7});
+  std::vector<unsigned char> withMore = good;
+  withMore.push_back(0);
+  std::vector<unsigned char> otherMagic = good;
+  otherMagic[3] = '2';
+  const struct {
+    const char* what;
+    std::vector<unsigned char> bytes;
+    RequestReader::State state;
+  } cases[] = {
+      {"copy data", good, RequestReader::State::Complete},
+      {"plain message", wireRequest(target, WM_USER, 2, 5, {}), RequestReader::State::Complete},
+      {"header only so far", std::vector<unsigned char>(good.begin(), good.begin() + 44), RequestReader::State::Reading},
+      {"bytes after the request", withMore, RequestReader::State::Refused},
+      {"other magic", otherMagic, RequestReader::State::Refused},
+      {"other window", wireRequest(reinterpret_cast<HWND>(uintptr_t{4243}), WM_USER, 0, 0, {}), RequestReader::State::Refused},
+      {"data without copy data", wireRequest(target, WM_USER, 0, 0, {1}), RequestReader::State::Refused},
+      {"copy data flag on another message", wireRequest(target, WM_USER, 1, 0, {}), RequestReader::State::Refused},
+      {"copy data without the flag", wireRequest(target, WM_COPYDATA, 0, 0, {}), RequestReader::State::Refused},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RequestReader whole(4242);
+    EXPECT_EQ(whole.feed(c.bytes.data(), c.bytes.size()), c.state);
+    RequestReader bytewise(4242);
+    RequestReader::State state = RequestReader::State::Reading;
+    for (unsigned char byte : c.bytes) state = bytewise.feed(&byte, 1);
+    EXPECT_EQ(state, c.state);
+    if (c.state == RequestReader::State::Complete) {
+      EXPECT_EQ(whole.request().bytes, bytewise.request().bytes);
+    }
+  }
+
+  // A header that announces 64 MiB allocates only for the bytes that really came.
+  std::vector<unsigned char> big = wireRequest(target, WM_COPYDATA, 1, 0, std::vector<unsigned char>(1000, 1));
+  for (int i = 0; i < 4; ++i) big[40 + i] = static_cast<unsigned char>((64u << 20) >> (8 * i));
+  RequestReader reader(4242);
+  EXPECT_EQ(reader.feed(big.data(), big.size()), RequestReader::State::Reading);
+  EXPECT_LT(reader.request().bytes.capacity(), size_t{1} << 20);
+  big[42] = 1;  // 64 MiB and more: refused at once
+  RequestReader over(4242);
+  EXPECT_EQ(over.feed(big.data(), 44), RequestReader::State::Refused);
+}
+
+// The socket of a window whose process was killed stays behind; the next window of that handle
+// takes the name over instead of being refused.
+TEST(Win32Ipc, ASocketLeftByAKilledProcessIsReplaced) {
+  auto peer = startPeer({"listen", "1"});
+  HWND target = peerWindow(*peer);
+  ASSERT_NE(target, nullptr) << peer->output();
+  const uint32_t number = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(target));
+  peer->kill();
+  peer->wait(10000);
+  const std::string socket = win32::socketFolder() + "/" + std::to_string(number);
+  ASSERT_EQ(access(socket.c_str(), F_OK), 0);
+
+  win32::detail::ListenResult result = win32::detail::ListenResult::Unavailable;
+  auto listener = win32::detail::Listener::open(number, &result);
+  EXPECT_EQ(result, win32::detail::ListenResult::Listening);
+  EXPECT_NE(listener, nullptr);
+  // One that is alive keeps its name.
+  win32::detail::ListenResult second = win32::detail::ListenResult::Unavailable;
+  EXPECT_EQ(win32::detail::Listener::open(number, &second), nullptr);
+  EXPECT_EQ(second, win32::detail::ListenResult::NameTaken);
+  listener.reset();
+  EXPECT_NE(access(socket.c_str(), F_OK), 0);
 }
 
 using win32test::EnvScope;

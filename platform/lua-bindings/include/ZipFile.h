@@ -26,8 +26,12 @@ public:
     std::string getFirstFilename();
     std::string getNextFilename();
 
+    // The entry's inflated size as the archive states it (not checked until it is read); -1 when
+    // there is no such entry. Lets a caller refuse an entry before inflating it.
+    long long getFileSize(const std::string& fileName);
+
     // The entry's bytes as a C-heap buffer the caller frees; null (size 0) when there is no such
-    // entry or it cannot be read.
+    // entry or it cannot be read, including one that inflates past its stated size.
     unsigned char* getFileData(const std::string& fileName, ssize_t* size);
 
 private:

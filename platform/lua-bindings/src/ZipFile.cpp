@@ -1,5 +1,6 @@
 #include "ZipFile.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -50,23 +51,39 @@ std::string ZipFile::getNextFilename()
     return std::string();
 }
 
+long long ZipFile::getFileSize(const std::string& fileName)
+{
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat(_archive, fileName.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return -1;
+    return stat.size > static_cast<zip_uint64_t>(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(stat.size);
+}
+
 unsigned char* ZipFile::getFileData(const std::string& fileName, ssize_t* size)
 {
     if (size) *size = 0;
+    const long long stated = getFileSize(fileName);
+    if (stated < 0) return nullptr;
     const zip_int64_t index = zip_name_locate(_archive, fileName.c_str(), 0);
     if (index < 0) return nullptr;
     zip_file_t* entry = zip_fopen_index(_archive, static_cast<zip_uint64_t>(index), 0);
     if (entry == nullptr) return nullptr;
 
-    // Read to the end rather than trusting the stored size, so a forged size allocates nothing.
+    // Grown as the bytes come rather than allocated from the stated size, so a forged size
+    // allocates nothing; an entry that inflates past its stated size is damage and stops there.
     std::vector<unsigned char> content;
     unsigned char chunk[16384];
     zip_int64_t got = 0;
+    bool overrun = false;
     while ((got = zip_fread(entry, chunk, sizeof chunk)) > 0) {
+        if (static_cast<unsigned long long>(got) > static_cast<unsigned long long>(stated) - content.size()) {
+            overrun = true;
+            break;
+        }
         content.insert(content.end(), chunk, chunk + got);
     }
     zip_fclose(entry);
-    if (got < 0) return nullptr;
+    if (got < 0 || overrun) return nullptr;
 
     auto* buffer = static_cast<unsigned char*>(std::malloc(content.empty() ? 1 : content.size()));
     if (buffer == nullptr) return nullptr;

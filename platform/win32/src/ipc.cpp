@@ -3,6 +3,7 @@
 
 #include <win32/messaging.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -36,8 +37,11 @@ constexpr uint32_t kFlagCopyData = 1;
 constexpr uint32_t kFlagPosted = 2;
 // A peer that says it sends more than this is dropped rather than believed.
 constexpr uint32_t kMaxCopyDataBytes = 64u << 20;
-// How long a listener waits for a connected peer to finish its request.
-constexpr int kRequestReadTimeoutMs = 5000;
+// How long a listener waits for a connected peer to finish its request; peers are served side by
+// side, so an idle one delays nobody else.
+constexpr int kRequestReadTimeoutMs = 2000;
+// Connections whose request is still arriving; past this the oldest is dropped.
+constexpr size_t kMaxPendingPeers = 32;
 
 void put32(unsigned char* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
@@ -145,6 +149,16 @@ std::string socketFolder() {
 
 namespace detail {
 
+// Whether someone still listens on the socket at `address`; false for one left behind.
+bool someoneListens(const sockaddr_un& address) {
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (fd < 0) return true;
+  const int status = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+  const bool refused = status != 0 && (errno == ECONNREFUSED || errno == ENOENT);
+  close(fd);
+  return !refused;
+}
+
 std::unique_ptr<Listener> Listener::open(uint32_t handle, ListenResult* result) {
   *result = ListenResult::Unavailable;
   sockaddr_un address{};
@@ -152,7 +166,13 @@ std::unique_ptr<Listener> Listener::open(uint32_t handle, ListenResult* result) 
   if (!socketAddress(handle, &address, &path)) return nullptr;
   int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) return nullptr;
-  if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+  bool bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (!bound && errno == EADDRINUSE && !someoneListens(address)) {
+    // Left behind by a process that was killed: the name is free again.
+    unlink(path.c_str());
+    bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  }
+  if (!bound) {
     if (errno == EADDRINUSE) *result = ListenResult::NameTaken;
     close(fd);
     return nullptr;
@@ -185,61 +205,116 @@ Listener::~Listener() {
     (void)n;
     thread_.join();
   }
+  for (const Peer& peer : peers_) close(peer.fd);
   for (int fd : {wake_[0], wake_[1], fd_})
     if (fd >= 0) close(fd);
   unlink(path_.c_str());
 }
 
+RequestReader::State RequestReader::feed(const unsigned char* data, size_t size) {
+  while (size > 0 && state_ == State::Reading) {
+    if (headerUsed_ < sizeof header_) {
+      const size_t n = std::min(size, sizeof header_ - headerUsed_);
+      std::memcpy(header_ + headerUsed_, data, n);
+      headerUsed_ += n, data += n, size -= n;
+      if (headerUsed_ < sizeof header_) break;
+      if (std::memcmp(header_, kRequestMagic, 4) != 0 || get32(header_ + 4) != handle_) {
+        state_ = State::Refused;
+        break;
+      }
+      request_.handle = handle_;
+      request_.msg = get32(header_ + 8);
+      const uint32_t flags = get32(header_ + 12);
+      request_.wParam = static_cast<WPARAM>(get64(header_ + 16));
+      request_.lParam = static_cast<LPARAM>(get64(header_ + 24));
+      request_.copyData = (flags & kFlagCopyData) != 0;
+      request_.posted = (flags & kFlagPosted) != 0;
+      request_.dwData = static_cast<ULONG_PTR>(get64(header_ + 32));
+      dataSize_ = get32(header_ + 40);
+      // WM_COPYDATA comes with its bytes and nothing else does: a procedure must never take a
+      // number from the wire for a COPYDATASTRUCT pointer.
+      if (dataSize_ > kMaxCopyDataBytes || request_.copyData != (request_.msg == WM_COPYDATA) ||
+          (!request_.copyData && dataSize_ != 0)) {
+        state_ = State::Refused;
+        break;
+      }
+      if (dataSize_ == 0) state_ = State::Complete;
+      continue;
+    }
+    const size_t n = std::min<size_t>(size, dataSize_ - request_.bytes.size());
+    request_.bytes.insert(request_.bytes.end(), data, data + n);
+    data += n, size -= n;
+    if (request_.bytes.size() == dataSize_) state_ = State::Complete;
+  }
+  if (size > 0) state_ = State::Refused;  // more than the request: not a peer of ours
+  return state_;
+}
+
 void Listener::run() {
   for (;;) {
-    pollfd fds[2] = {{fd_, POLLIN, 0}, {wake_[0], POLLIN, 0}};
-    if (poll(fds, 2, -1) < 0) {
+    std::vector<pollfd> fds = {{wake_[0], POLLIN, 0}, {fd_, POLLIN, 0}};
+    int timeout = -1;
+    for (const Peer& peer : peers_) {
+      fds.push_back({peer.fd, POLLIN, 0});
+      const int left = remainingMs(peer.deadline);
+      if (timeout < 0 || left < timeout) timeout = left;
+    }
+    if (poll(fds.data(), fds.size(), timeout) < 0) {
       if (errno == EINTR) continue;
       return;
     }
-    if (fds[1].revents) return;
-    if (!(fds[0].revents & POLLIN)) continue;
-    int connection = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-    if (connection >= 0) takeConnection(connection);
+    if (fds[0].revents) return;  // shutting down: the destructor closes what is left
+    // Peers first (their places in `fds` follow `peers_`), then new ones.
+    std::vector<Peer> still;
+    for (size_t i = 0; i < peers_.size(); ++i) {
+      Peer& peer = peers_[i];
+      const bool ready = fds[i + 2].revents != 0;
+      if (ready ? readPeer(peer) : remainingMs(peer.deadline) > 0)
+        still.push_back(std::move(peer));
+      else if (!ready)
+        close(peer.fd);  // idle past its deadline
+    }
+    peers_ = std::move(still);
+    if (fds[1].revents & POLLIN) acceptPeers();
   }
 }
 
-void Listener::takeConnection(int connection) {
-  if (!peerIsUs(connection)) {  // another user's process: dropped unread
-    close(connection);
-    return;
+void Listener::acceptPeers() {
+  for (;;) {
+    int connection = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (connection < 0) return;
+    if (!peerIsUs(connection)) {  // another user's process: dropped unread
+      close(connection);
+      continue;
+    }
+    if (peers_.size() >= kMaxPendingPeers) {
+      close(peers_.front().fd);
+      peers_.erase(peers_.begin());
+    }
+    peers_.push_back({connection, Clock::now() + std::chrono::milliseconds(kRequestReadTimeoutMs),
+                      RequestReader(handle_)});
   }
-  const auto deadline = Clock::now() + std::chrono::milliseconds(kRequestReadTimeoutMs);
-  unsigned char header[kRequestHeaderSize];
-  if (!readAll(connection, header, sizeof header, deadline) ||
-      std::memcmp(header, kRequestMagic, 4) != 0 || get32(header + 4) != handle_) {
-    close(connection);
-    return;
+}
+
+bool Listener::readPeer(Peer& peer) {
+  unsigned char chunk[65536];
+  for (;;) {
+    const ssize_t n = recv(peer.fd, chunk, sizeof chunk, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;  // the rest is still coming
+    // A peer that hangs up (or fails) before its request is whole is dropped.
+    const RequestReader::State state =
+        n > 0 ? peer.reader.feed(chunk, static_cast<size_t>(n)) : RequestReader::State::Refused;
+    if (state == RequestReader::State::Reading) continue;
+    if (state == RequestReader::State::Complete) {
+      RemoteRequest request = std::move(peer.reader.request());
+      request.connection = peer.fd;
+      queueRemoteRequest(std::move(request));
+    } else {
+      close(peer.fd);
+    }
+    return false;
   }
-  RemoteRequest request;
-  request.handle = handle_;
-  request.msg = get32(header + 8);
-  const uint32_t flags = get32(header + 12);
-  request.wParam = static_cast<WPARAM>(get64(header + 16));
-  request.lParam = static_cast<LPARAM>(get64(header + 24));
-  request.copyData = (flags & kFlagCopyData) != 0;
-  request.posted = (flags & kFlagPosted) != 0;
-  request.dwData = static_cast<ULONG_PTR>(get64(header + 32));
-  const uint32_t size = get32(header + 40);
-  // WM_COPYDATA comes with its bytes and nothing else does: a procedure must never take a number
-  // from the wire for a COPYDATASTRUCT pointer.
-  if (size > kMaxCopyDataBytes || request.copyData != (request.msg == WM_COPYDATA) ||
-      (!request.copyData && size != 0)) {
-    close(connection);
-    return;
-  }
-  request.bytes.resize(size);
-  if (size > 0 && !readAll(connection, request.bytes.data(), size, deadline)) {
-    close(connection);
-    return;
-  }
-  request.connection = connection;
-  queueRemoteRequest(std::move(request));
 }
 
 void answer(RemoteRequest& request, LRESULT result) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -23,6 +24,19 @@ private:
     friend void recordLogLine(const std::string& line);
     mutable std::mutex _mutex;
     std::vector<std::string> _lines;
+};
+
+// While alive, one whole-file read of FileUtils takes at most `bytes` (the default is 512 MiB).
+class FileReadLimit {
+public:
+    explicit FileReadLimit(size_t bytes);
+    ~FileReadLimit();
+    FileReadLimit(const FileReadLimit&) = delete;
+    FileReadLimit& operator=(const FileReadLimit&) = delete;
+    static size_t defaultLimit();
+
+private:
+    size_t _previous;
 };
 
 }  // namespace seams

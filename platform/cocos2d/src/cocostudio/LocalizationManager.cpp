@@ -61,7 +61,8 @@ bool JsonLocalizationManager::initLanguageData(std::string file)
         return false;
     }
     rapidjson::Document doc;
-    doc.Parse(text.c_str(), text.size());
+    // Iterative: a file of deeply nested arrays must not exhaust the native stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
     if (doc.HasParseError() || !doc.IsObject()) {
         cocos2d::log("JsonLocalizationManager: %s is no JSON object of texts", file.c_str());
         return false;

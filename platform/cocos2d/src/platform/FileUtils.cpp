@@ -4,13 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 
+#include "base/CCConsole.h"
 #include "base/ccMacros.h"
+#include "cocos2d/test_seams.h"
 #include "platform/CCCommon.h"
 
 namespace cocos2d {
@@ -58,22 +62,38 @@ std::string defaultWritablePath()
     return withTrailingSlash(home) + ".local/share/stonewake/";
 }
 
-// Reads a whole stream into a malloc'd buffer (at least one byte allocated).
-unsigned char* readStream(FILE* file, ssize_t* outSize)
+// One read takes at most this much, far above any real game file: a project file that links to
+// an endless or huge source (a device, a /proc file of size 0) fails instead of eating memory.
+constexpr size_t kDefaultReadLimit = size_t(512) << 20;
+std::atomic<size_t> s_readLimit{kDefaultReadLimit};
+
+// Reads a whole stream into a malloc'd buffer (at least one byte allocated); null beyond the limit.
+unsigned char* readStream(FILE* file, const std::string& fullPath, ssize_t* outSize)
 {
+    const size_t limit = s_readLimit.load();
     size_t capacity = 0;
     struct stat st;
     if (::fstat(fileno(file), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
         capacity = static_cast<size_t>(st.st_size);
     }
-    if (capacity == 0) capacity = 4096;
+    if (capacity > limit) {
+        log("FileUtils: %s is larger than %zu bytes, not read", fullPath.c_str(), limit);
+        return nullptr;
+    }
+    if (capacity == 0) capacity = std::min<size_t>(4096, limit + 1);
     auto* buffer = static_cast<unsigned char*>(std::malloc(capacity));
     if (!buffer) return nullptr;
     size_t used = 0;
     for (;;) {
+        if (used > limit) {
+            log("FileUtils: %s is larger than %zu bytes, not read", fullPath.c_str(), limit);
+            std::free(buffer);
+            return nullptr;
+        }
         if (used == capacity) {
-            // The file grew while it was read, or its size was unknown.
-            size_t bigger = capacity * 2;
+            // The file grew while it was read, or its size was unknown; one byte past the
+            // limit tells a file of exactly the limit from a longer one.
+            size_t bigger = std::min(capacity * 2, limit + 1);
             auto* grown = static_cast<unsigned char*>(std::realloc(buffer, bigger));
             if (!grown) {
                 std::free(buffer);
@@ -99,12 +119,18 @@ unsigned char* readFile(const std::string& fullPath, const char* mode, ssize_t* 
 {
     FILE* file = std::fopen(fullPath.c_str(), mode);
     if (!file) return nullptr;
-    unsigned char* bytes = readStream(file, outSize);
+    unsigned char* bytes = readStream(file, fullPath, outSize);
     std::fclose(file);
     return bytes;
 }
 
 }  // namespace
+
+namespace seams {
+FileReadLimit::FileReadLimit(size_t bytes) : _previous(s_readLimit.exchange(bytes)) {}
+FileReadLimit::~FileReadLimit() { s_readLimit.store(_previous); }
+size_t FileReadLimit::defaultLimit() { return kDefaultReadLimit; }
+}  // namespace seams
 
 FileUtils* FileUtils::getInstance()
 {

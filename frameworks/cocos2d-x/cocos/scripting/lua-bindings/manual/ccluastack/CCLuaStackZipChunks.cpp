@@ -12,6 +12,10 @@ NS_CC_BEGIN
 
 namespace {
 
+// Far above any real chunk archive: an archive bomb is refused entry by entry before inflating.
+constexpr long long kMaxEntryBytes = 64LL << 20;
+constexpr long long kMaxArchiveBytes = 256LL << 20;
+
 // a/b/c.lua -> a.b.c: ".lua" or ".luac" from the last dot on is cut, both slashes become dots.
 std::string moduleNameOfEntry(const std::string& entryName)
 {
@@ -71,7 +75,20 @@ int LuaStack::luaLoadChunksFromZIP(lua_State* L)
     lua_getfield(L, -1, "preload");
 
     int count = 0;
+    long long inflated = 0;
     for (std::string entry = zip->getFirstFilename(); !entry.empty(); entry = zip->getNextFilename()) {
+        const long long stated = zip->getFileSize(entry);
+        if (stated > kMaxEntryBytes) {
+            log("[luaLoadChunksFromZIP] skip %s: it inflates to %lld bytes, more than %lld", entry.c_str(), stated,
+                kMaxEntryBytes);
+            continue;
+        }
+        if (stated > kMaxArchiveBytes - inflated) {
+            log("[luaLoadChunksFromZIP] skip %s: the archive inflates to more than %lld bytes", entry.c_str(),
+                kMaxArchiveBytes);
+            continue;
+        }
+        inflated += stated < 0 ? 0 : stated;
         ssize_t entrySize = 0;
         stonewake::CBuffer entryBytes(zip->getFileData(entry, &entrySize));
         if (!entryBytes || entrySize <= 0 || entrySize > INT_MAX) continue;
