@@ -244,6 +244,14 @@ bool Reader::readAttachment(spSkin* skin, int slotIndex, const char* name, const
     const char* attachmentName = stringOf(map, "name", name);
     const char* path = stringOf(map, "path", attachmentName);
 
+    // Checked before the loader makes anything: an attachment it made but has not configured
+    // yet is not one it can dispose of.
+    float rgba[4] = {1, 1, 1, 1};
+    const char* color = stringOf(map, "color", nullptr);
+    if (type->type == SP_ATTACHMENT_REGION && color && !readColor(color, rgba)) {
+        return fail(std::string("Invalid attachment color: ") + color);
+    }
+
     spAttachmentLoader* loader = _json->attachmentLoader;
     spAttachment* attachment = spAttachmentLoader_createAttachment(loader, skin, type->type, attachmentName, path);
     if (!attachment) {
@@ -261,12 +269,7 @@ bool Reader::readAttachment(spSkin* skin, int slotIndex, const char* name, const
         region->rotation = numberOf(map, "rotation", 0);
         region->width = numberOf(map, "width", 32) * scale;
         region->height = numberOf(map, "height", 32) * scale;
-        if (const char* color = stringOf(map, "color", nullptr)) {
-            float rgba[4] = {1, 1, 1, 1};
-            if (!readColor(color, rgba)) {
-                spAttachment_dispose(attachment);
-                return fail(std::string("Invalid attachment color: ") + color);
-            }
+        if (color) {
             region->r = rgba[0];
             region->g = rgba[1];
             region->b = rgba[2];
