@@ -66,7 +66,14 @@ INSTANTIATE_TEST_SUITE_P(
         // the adapter's loader could not dispose of unconfigured.
         Case{"BadRegionColour", skeletonWith("{\"default\":{\"s\":{\"head\":{\"color\":\"zz\"}}}}"),
              "Invalid attachment color: zz"},
-        Case{"GoodRegionColour", skeletonWith("{\"default\":{\"s\":{\"head\":{\"color\":\"ff00ff80\"}}}}"), nullptr}),
+        Case{"GoodRegionColour", skeletonWith("{\"default\":{\"s\":{\"head\":{\"color\":\"ff00ff80\"}}}}"), nullptr},
+        // Nested a million deep: refused without exhausting the stack.
+        Case{"DeepNesting", std::string(1000000, '[') + std::string(1000000, ']'),
+             "Invalid skeleton JSON: not an object"},
+        // An event int no int holds.
+        Case{"HugeEventInt", skeletonWith("{}", ",\"events\":{\"hit\":{\"int\":1e30}}"),
+             "Invalid skeleton JSON: the int of event hit is out of range"},
+        Case{"EventIntAtTheLimit", skeletonWith("{}", ",\"events\":{\"hit\":{\"int\":-2147483648}}"), nullptr}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

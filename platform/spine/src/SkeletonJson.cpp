@@ -3,6 +3,7 @@
 // Timelines keep their key times; the runtime poses only the setup pose.
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -291,7 +292,13 @@ bool Reader::readEvents(const Value& events)
         data->name = _spStrdup(event.name.GetString());
         _data->events[_data->eventsCount++] = data;
         if (!event.value.IsObject()) continue;
-        data->intValue = static_cast<int>(numberOf(event.value, "int", 0));
+        if (const Value* value = memberOf(event.value, "int"); value && value->IsNumber()) {
+            const double number = value->GetDouble();
+            if (!(number >= INT_MIN && number <= INT_MAX)) {
+                return fail(std::string("Invalid skeleton JSON: the int of event ") + data->name + " is out of range");
+            }
+            data->intValue = static_cast<int>(number);
+        }
         data->floatValue = numberOf(event.value, "float", 0);
         if (const char* text = stringOf(event.value, "string", nullptr)) data->stringValue = _spStrdup(text);
     }
@@ -449,7 +456,8 @@ spSkeletonData* spSkeletonJson_readSkeletonData(spSkeletonJson* self, const char
 {
     _spReplaceText(&self->error, nullptr);
     rapidjson::Document document;
-    document.Parse(json);
+    // Iterative: a deeply nested text must not exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(json);
     if (document.HasParseError()) {
         setError(self, std::string("Invalid skeleton JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
                            " at offset " + std::to_string(document.GetErrorOffset()));
