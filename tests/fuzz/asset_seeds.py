@@ -1,10 +1,6 @@
-#!/usr/bin/env python3
-"""Writes the seed corpora of the fuzz targets for maps, images, atlases, skeletons and update
-files (corpus/<target>/). Run again after a format change; the seeds are small hand-made examples
-of each input, checked in as they come out."""
-import base64, gzip, io, json, os, struct, zipfile, zlib
-
-HERE = os.path.dirname(os.path.abspath(__file__))
+"""The seeds of the fuzz targets for maps, images, atlases, skeletons and update files, written by
+make_seeds.py with the others."""
+import base64, gzip, io, json, struct, zipfile, zlib
 
 
 # ---- TMX maps ----
@@ -21,7 +17,7 @@ def data_element(values, encoding, compression=""):
     if compression == "zlib":
         raw = zlib.compress(raw)
     elif compression == "gzip":
-        raw = gzip.compress(raw)
+        raw = gzip.compress(raw, mtime=0)
     attr = ' compression="%s"' % compression if compression else ""
     return '<data encoding="base64"%s>\n   %s\n  </data>' % (attr, base64.b64encode(raw).decode())
 
@@ -127,10 +123,8 @@ def archive(entries, method=zipfile.ZIP_DEFLATED):
     out = io.BytesIO()
     with zipfile.ZipFile(out, "w", method) as z:
         for name, data in entries:
-            if name.endswith("/"):
-                z.writestr(zipfile.ZipInfo(name), b"")
-            else:
-                z.writestr(name, data)
+            # A fixed time, so the seeds come out the same each run.
+            z.writestr(zipfile.ZipInfo(name, (2020, 1, 1, 0, 0, 0)), data, compress_type=method)
     return out.getvalue()
 
 
@@ -159,12 +153,3 @@ SEEDS = {
                        archive([("/abs/path.txt", b"no")]), archive([("C:evil.txt", b"no")]),
                        archive([("a", b"file"), ("a/b", b"under a file")])],
 }
-
-for target, seeds in SEEDS.items():
-    folder = os.path.join(HERE, "corpus", target)
-    os.makedirs(folder, exist_ok=True)
-    for old in os.listdir(folder):
-        os.remove(os.path.join(folder, old))
-    for i, seed in enumerate(seeds):
-        with open(os.path.join(folder, "seed-%02d" % i), "wb") as f:
-            f.write(seed)
