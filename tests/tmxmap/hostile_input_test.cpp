@@ -1,5 +1,6 @@
-// Tilesets with sizes no editor writes (found by the fuzz targets): a tile's rectangle is then
-// the empty rectangle or one of the tile's size, computed without overflow.
+// Tilesets and layers with values no editor writes (found by the fuzz targets): a tile's rectangle
+// is then the empty rectangle or one of the tile's size, computed without overflow, and a layer's
+// opacity stays within 0..255.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,21 @@ TEST_F(HostileTileset, ATilesRectangleIsEmptyOrOfTheTileSize)
         ASSERT_NE(info, nullptr) << c.name;
         ASSERT_EQ(info->getTilesets().size(), 1u) << c.name;
         EXPECT_EQ(info->getTilesets().at(0)->getRectForGID(c.gid), c.expected) << c.name;
+    }
+}
+
+TEST_F(HostileTileset, ALayersOpacityIsClampedAndNotANumberCountsAsUnset)
+{
+    const struct {
+        const char* opacity;
+        unsigned char expected;
+    } cases[] = {{"nan", 255}, {"-nan", 255}, {"inf", 255}, {"-inf", 0}, {"2", 255}, {"-1", 0}, {"0.5", 128}};
+    for (const auto& c : cases) {
+        const std::string map = std::string("<map width=\"1\" height=\"1\"><layer name=\"l\" opacity=\"") + c.opacity +
+                                "\"><data encoding=\"csv\">0</data></layer></map>";
+        TMXMapInfo* info = TMXMapInfo::createWithXML(map, "");
+        ASSERT_NE(info, nullptr) << c.opacity;
+        EXPECT_EQ(info->getLayers().at(0)->_opacity, c.expected) << c.opacity;
     }
 }
 

@@ -378,6 +378,7 @@ private:
         }
         layer->_visible = intAttribute(element, "visible", 1) != 0;
         float opacity = floatAttribute(element, "opacity", 1.0f);
+        if (std::isnan(opacity)) opacity = 1.0f;  // as if it were not given
         opacity = opacity < 0.0f ? 0.0f : (opacity > 1.0f ? 1.0f : opacity);
         layer->_opacity = static_cast<unsigned char>(255.0f * opacity + 0.5f);
         layer->_offset = Vec2(floatAttribute(element, "offsetx"), floatAttribute(element, "offsety"));
