@@ -83,6 +83,8 @@ SEEDS = {
                    bytes([0, 40, 0x0F]) + b"x" * 100],
 }
 
+SEEDS.update(__import__("asset_seeds").SEEDS)  # maps, images, skeletons, update files
+
 for target, seeds in SEEDS.items():
     folder = os.path.join(HERE, "corpus", target)
     os.makedirs(folder, exist_ok=True)

@@ -3,6 +3,7 @@
 // Timelines keep their key times; the runtime poses only the setup pose.
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -244,6 +245,14 @@ bool Reader::readAttachment(spSkin* skin, int slotIndex, const char* name, const
     const char* attachmentName = stringOf(map, "name", name);
     const char* path = stringOf(map, "path", attachmentName);
 
+    // Checked before the loader makes anything: an attachment it made but has not configured
+    // yet is not one it can dispose of.
+    float rgba[4] = {1, 1, 1, 1};
+    const char* color = stringOf(map, "color", nullptr);
+    if (type->type == SP_ATTACHMENT_REGION && color && !readColor(color, rgba)) {
+        return fail(std::string("Invalid attachment color: ") + color);
+    }
+
     spAttachmentLoader* loader = _json->attachmentLoader;
     spAttachment* attachment = spAttachmentLoader_createAttachment(loader, skin, type->type, attachmentName, path);
     if (!attachment) {
@@ -261,12 +270,7 @@ bool Reader::readAttachment(spSkin* skin, int slotIndex, const char* name, const
         region->rotation = numberOf(map, "rotation", 0);
         region->width = numberOf(map, "width", 32) * scale;
         region->height = numberOf(map, "height", 32) * scale;
-        if (const char* color = stringOf(map, "color", nullptr)) {
-            float rgba[4] = {1, 1, 1, 1};
-            if (!readColor(color, rgba)) {
-                spAttachment_dispose(attachment);
-                return fail(std::string("Invalid attachment color: ") + color);
-            }
+        if (color) {
             region->r = rgba[0];
             region->g = rgba[1];
             region->b = rgba[2];
@@ -288,7 +292,13 @@ bool Reader::readEvents(const Value& events)
         data->name = _spStrdup(event.name.GetString());
         _data->events[_data->eventsCount++] = data;
         if (!event.value.IsObject()) continue;
-        data->intValue = static_cast<int>(numberOf(event.value, "int", 0));
+        if (const Value* value = memberOf(event.value, "int"); value && value->IsNumber()) {
+            const double number = value->GetDouble();
+            if (!(number >= INT_MIN && number <= INT_MAX)) {
+                return fail(std::string("Invalid skeleton JSON: the int of event ") + data->name + " is out of range");
+            }
+            data->intValue = static_cast<int>(number);
+        }
         data->floatValue = numberOf(event.value, "float", 0);
         if (const char* text = stringOf(event.value, "string", nullptr)) data->stringValue = _spStrdup(text);
     }
@@ -446,7 +456,8 @@ spSkeletonData* spSkeletonJson_readSkeletonData(spSkeletonJson* self, const char
 {
     _spReplaceText(&self->error, nullptr);
     rapidjson::Document document;
-    document.Parse(json);
+    // Iterative: a deeply nested text must not exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(json);
     if (document.HasParseError()) {
         setError(self, std::string("Invalid skeleton JSON: ") + rapidjson::GetParseError_En(document.GetParseError()) +
                            " at offset " + std::to_string(document.GetErrorOffset()));

@@ -1,6 +1,7 @@
 #include "2d/CCTMXXMLParser.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -377,6 +378,7 @@ private:
         }
         layer->_visible = intAttribute(element, "visible", 1) != 0;
         float opacity = floatAttribute(element, "opacity", 1.0f);
+        if (std::isnan(opacity)) opacity = 1.0f;  // as if it were not given
         opacity = opacity < 0.0f ? 0.0f : (opacity > 1.0f ? 1.0f : opacity);
         layer->_opacity = static_cast<unsigned char>(255.0f * opacity + 0.5f);
         layer->_offset = Vec2(floatAttribute(element, "offsetx"), floatAttribute(element, "offsety"));
@@ -424,17 +426,21 @@ TMXLayerInfo::~TMXLayerInfo()
 
 Rect TMXTilesetInfo::getRectForGID(uint32_t gid) const
 {
-    const float stepX = _tileSize.width + static_cast<float>(_spacing);
-    const float stepY = _tileSize.height + static_cast<float>(_spacing);
-    if (stepX <= 0.0f || stepY <= 0.0f) return Rect();
-    const int columns = static_cast<int>((_imageSize.width - static_cast<float>(_margin * 2 - _spacing)) / stepX);
+    // In double: the sizes, spacing and margin are the file's, however large or odd they are.
+    const double spacing = _spacing;
+    const double margin = _margin;
+    const double stepX = static_cast<double>(_tileSize.width) + spacing;
+    const double stepY = static_cast<double>(_tileSize.height) + spacing;
+    if (!(stepX > 0.0) || !(stepY > 0.0)) return Rect();
+    const double columns = std::floor((static_cast<double>(_imageSize.width) - (2.0 * margin - spacing)) / stepX);
     gid &= kTMXFlippedMask;
-    if (columns <= 0 || gid < static_cast<uint32_t>(_firstGid)) return Rect();
+    if (!(columns >= 1.0) || gid < static_cast<uint32_t>(_firstGid)) return Rect();
+    const uint32_t perRow = columns >= 4294967295.0 ? 0xFFFFFFFFu : static_cast<uint32_t>(columns);
     const uint32_t index = gid - static_cast<uint32_t>(_firstGid);
-    const uint32_t column = index % static_cast<uint32_t>(columns);
-    const uint32_t row = index / static_cast<uint32_t>(columns);
-    return Rect(static_cast<float>(column) * stepX + static_cast<float>(_margin),
-                static_cast<float>(row) * stepY + static_cast<float>(_margin), _tileSize.width, _tileSize.height);
+    const uint32_t column = index % perRow;
+    const uint32_t row = index / perRow;
+    return Rect(static_cast<float>(column * stepX + margin), static_cast<float>(row * stepY + margin), _tileSize.width,
+                _tileSize.height);
 }
 
 TMXMapInfo* TMXMapInfo::create(const std::string& tmxFile)

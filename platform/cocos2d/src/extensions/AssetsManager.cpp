@@ -5,6 +5,7 @@
 
 #include "PackageUnpacker.h"
 #include "UpdateTransfer.h"
+#include "VersionFile.h"
 #include "base/CCConsole.h"
 #include "base/CCScheduler.h"
 #include "platform/CCFileUtils.h"
@@ -13,14 +14,6 @@ NS_CC_BEGIN
 namespace extension {
 
 namespace {
-
-std::string trimmed(const std::string& text)
-{
-    const char* blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 // The files of a storage path's updates (its stored version, the package being downloaded) lie
 // under the writable path, named by a hash of the storage path, so that what a package unpacks
@@ -140,12 +133,12 @@ bool AssetsManager::planUpdate(const Settings& settings, std::vector<Package>& p
         error = ErrorCode::NETWORK;
         return false;
     }
-    const std::string newest = trimmed(body);
-    if (newest.empty() || newest == settings.storedVersion) {
+    std::vector<versionfile::Step> steps;
+    if (versionfile::planPlain(body, settings.packageUrl, settings.storedVersion, steps) != versionfile::Verdict::Update) {
         error = ErrorCode::NO_NEW_VERSION;
         return false;
     }
-    plan.push_back(Package{settings.packageUrl, newest});
+    for (versionfile::Step& step : steps) plan.push_back(Package{std::move(step.url), std::move(step.version)});
     return true;
 }
 

@@ -23,6 +23,20 @@ bool isPng(const unsigned char* data, ssize_t len)
     return data && len >= 8 && png_sig_cmp(const_cast<png_bytep>(data), 0, 8) == 0;
 }
 
+// Every chunk up to IEND lies within the data. libpng allocates a chunk's declared length before
+// it reads the chunk, so a few bytes declaring a chunk of 2 GiB would cost that much first.
+bool chunksFit(const unsigned char* data, size_t len)
+{
+    size_t at = 8;  // after the signature
+    while (len - at >= 8) {
+        const size_t length = static_cast<size_t>(png_get_uint_32(data + at));
+        if (length > len - at - 8 || len - at - 8 - length < 4) return false;  // data and CRC
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0) break;
+        at += 12 + length;
+    }
+    return true;
+}
+
 bool hasPngExtension(const std::string& name)
 {
     return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".png") == 0;
@@ -60,6 +74,10 @@ bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen)
     reset();
     if (!isPng(data, dataLen)) {
         log("Image: not a PNG image (only PNG is supported)");
+        return false;
+    }
+    if (!chunksFit(data, static_cast<size_t>(dataLen))) {
+        log("Image: bad PNG data: a chunk runs past the end of the data");
         return false;
     }
     png_image image;
