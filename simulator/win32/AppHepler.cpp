@@ -2,6 +2,10 @@
 
 #include <winsock2.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <tmmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -191,8 +195,88 @@ inline void unescapeOne(char* s, size_t size, size_t& read, size_t& write)
     read += plain ? 2 : 1;
 }
 
-// In place (the text only shrinks, so writing never overtakes reading), eight characters per
-// step without a branch when they hold at most one "_", in bytes 0 to 6 and followed by a code;
+#if defined(__x86_64__) && defined(__GNUC__)
+#define SW_UNESCAPE_SSSE3 1
+
+// Which bytes of eight stay when the bytes of the mask go, in order, and how many stay.
+struct Compaction {
+    uint8_t keep[256][8];
+    uint8_t width[256];
+};
+
+constexpr Compaction makeCompaction()
+{
+    Compaction table{};
+    for (int mask = 0; mask < 256; ++mask)
+    {
+        int width = 0;
+        for (int byte = 0; byte < 8; ++byte)
+            if (!(mask & (1 << byte)))
+                table.keep[mask][width++] = static_cast<uint8_t>(byte);
+        table.width[mask] = static_cast<uint8_t>(width);
+    }
+    return table;
+}
+
+constexpr Compaction kCompaction = makeCompaction();
+
+// Sixteen characters per step, whatever escapes they hold: every "_" followed by a code becomes
+// the plain character, and the codes go, the bytes that stay packed by a shuffle. An escape in
+// the last byte has its code in the next step's first byte. Returns where writing stopped; the
+// rest, from `read`, is left to the one-at-a-time pass.
+__attribute__((target("ssse3"))) size_t unescapeSsse3(char* s, size_t size, size_t& read)
+{
+    const __m128i underscore = _mm_set1_epi8('_');
+    const __m128i codeA = _mm_set1_epi8('a');
+    const __m128i codeB = _mm_set1_epi8('b');
+    const __m128i codeC = _mm_set1_epi8('c');
+    const __m128i slash = _mm_set1_epi8('/');
+    const __m128i plus = _mm_set1_epi8('+');
+    const __m128i equals = _mm_set1_epi8('=');
+    const __m128i high = _mm_set1_epi8(8);
+    size_t write = 0;
+    unsigned carry = 0;  // the first byte is the code of an escape in the step before
+    for (; read + 17 <= size; read += 16)
+    {
+        const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + read));
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + read + 1));
+        const __m128i isA = _mm_cmpeq_epi8(next, codeA);
+        const __m128i isB = _mm_cmpeq_epi8(next, codeB);
+        const __m128i isC = _mm_cmpeq_epi8(next, codeC);
+        const __m128i plain = _mm_or_si128(_mm_or_si128(_mm_and_si128(isA, slash), _mm_and_si128(isB, plus)),
+                                           _mm_and_si128(isC, equals));
+        const __m128i escape =
+            _mm_and_si128(_mm_cmpeq_epi8(text, underscore), _mm_or_si128(_mm_or_si128(isA, isB), isC));
+        const __m128i folded = _mm_or_si128(_mm_and_si128(escape, plain), _mm_andnot_si128(escape, text));
+        const unsigned escapes = static_cast<unsigned>(_mm_movemask_epi8(escape));
+        const unsigned dropped = ((escapes << 1) | carry) & 0xFFFF;
+        carry = escapes >> 15;
+        const unsigned low = dropped & 0xFF;
+        const unsigned highHalf = dropped >> 8;
+        const __m128i keep = _mm_unpacklo_epi64(
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(kCompaction.keep[low])),
+            _mm_add_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(kCompaction.keep[highHalf])), high));
+        const __m128i packed = _mm_shuffle_epi8(folded, keep);
+        // Both halves are written whole; what lies past their width is written over next.
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(s + write), packed);
+        write += kCompaction.width[low];
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(s + write), _mm_unpackhi_epi64(packed, packed));
+        write += kCompaction.width[highHalf];
+    }
+    read += carry;
+    return write;
+}
+
+bool hasSsse3()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
+// In place (the text only shrinks, so writing never overtakes reading): sixteen characters per
+// step where the processor has SSSE3; else, and for the last few, eight characters per step
+// without a branch when they hold at most one "_", in bytes 0 to 6 and followed by a code;
 // anything else (rare in escaped Base64) goes one character at a time.
 void unescapeForUrl(std::string& text)
 {
@@ -200,6 +284,10 @@ void unescapeForUrl(std::string& text)
     const size_t size = text.size();
     size_t read = 0;
     size_t write = 0;
+#ifdef SW_UNESCAPE_SSSE3
+    if (hasSsse3())
+        write = unescapeSsse3(s, size, read);
+#endif
     while (read + 8 <= size)
     {
         const uint64_t word = load8(s + read);

@@ -177,6 +177,28 @@ TEST(Base64Equivalence, DenseEscapesMatchTheRules)
     }
 }
 
+// One or two escapes (or a "_" without a code) at every place in texts of up to 40 characters,
+// so across the steps of sixteen that the escaping is undone in and at the ends.
+TEST(Base64Equivalence, EscapesAtEveryPlaceMatchTheRules)
+{
+    for (size_t size = 1; size <= 40; ++size) {
+        const std::string plain(size, 'Q');
+        for (size_t first = 0; first < size; ++first) {
+            for (const char code : std::string("abc_d")) {
+                std::string one = plain;
+                one[first] = '_';
+                if (first + 1 < size) one[first + 1] = code;
+                ASSERT_EQ(AppHepler::base_decode(one, true), referenceBaseDecode(one, true)) << one;
+                for (size_t second = first + 2; second + 1 < size; ++second) {
+                    std::string two = one;
+                    two.replace(second, 2, "_b");
+                    ASSERT_EQ(AppHepler::base_decode(two, true), referenceBaseDecode(two, true)) << two;
+                }
+            }
+        }
+    }
+}
+
 TEST(Base64Equivalence, ReplaceAllMatchesReplacingInPlace)
 {
     Random random(4);
