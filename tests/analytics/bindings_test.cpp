@@ -39,6 +39,8 @@ protected:
     // Runs the chunk with T bound to the class table; "" or the error text.
     std::string runWithT(const std::string& code) { return run(kPrelude + code); }
 
+    thinkingdata::seams::CallRecorder recorder;
+
     // The properties still pending, as the next consuming call hands them over.
     std::string pending()
     {

@@ -94,6 +94,7 @@ TEST(AnalyticsApi, EveryOperationPrintsTheNoticeAndGettersGiveNothing)
 
 TEST(AnalyticsApi, RecordsWhatEachCallReceived)
 {
+    seams::CallRecorder recorder;
     seams::clearCalls();
     TDJSONObject properties;
     properties.setNumber("level", 7);

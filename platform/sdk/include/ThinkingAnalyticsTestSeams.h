@@ -20,6 +20,16 @@ inline bool operator==(const ApiCall& a, const ApiCall& b)
 // A track with an event object records the event's kind as its first argument ("FirstEvent",
 // "UpdatableEvent", "OverwritableEvent"), then the event name, the first-check id or event id,
 // and the trailing string. init records the two configuration strings and the mode.
+// Calls are recorded only while a recorder lives, so a game that tracks events for hours keeps
+// no growing list.
+class CallRecorder {
+public:
+    CallRecorder();  // starts from an empty record
+    ~CallRecorder();
+    CallRecorder(const CallRecorder&) = delete;
+    CallRecorder& operator=(const CallRecorder&) = delete;
+};
+
 std::vector<ApiCall> calls();
 void clearCalls();
 

@@ -19,6 +19,8 @@ std::mutex& recordMutex()
     return m;
 }
 
+int recorders = 0;  // guarded by recordMutex
+
 std::vector<seams::ApiCall>& records()
 {
     static std::vector<seams::ApiCall> r;
@@ -34,6 +36,7 @@ void notice(const char* text = kNotice)
 void record(std::string operation, std::vector<std::string> arguments, const TDJSONObject* properties = nullptr)
 {
     std::lock_guard<std::mutex> lock(recordMutex());
+    if (recorders == 0) return;
     records().push_back({std::move(operation), std::move(arguments), properties ? properties->toJson() : ""});
 }
 
@@ -185,6 +188,19 @@ void AnalyticsApi::user_unset(const std::string& propertyName, const std::string
 }
 
 namespace seams {
+
+CallRecorder::CallRecorder()
+{
+    std::lock_guard<std::mutex> lock(recordMutex());
+    ++recorders;
+    records().clear();
+}
+
+CallRecorder::~CallRecorder()
+{
+    std::lock_guard<std::mutex> lock(recordMutex());
+    if (--recorders == 0) records().clear();
+}
 
 std::vector<ApiCall> calls()
 {
