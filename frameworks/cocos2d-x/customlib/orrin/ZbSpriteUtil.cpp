@@ -48,7 +48,7 @@ bool ZbSpriteUtil::isSelected(Sprite* sprite, Vec2 point)
     const float y = std::trunc(point.y);
     if (!(x >= 0.0f && x < static_cast<float>(width) && y >= 0.0f && y < static_cast<float>(height))) return false;
 
-    RenderTexture* target = RenderTexture::create(width, height, static_cast<Texture2D::PixelFormat>(2));
+    RenderTexture* target = RenderTexture::create(width, height, Texture2D::PixelFormat::RGBA8888);
     if (!target) return false;
     Texture2D* texture = target->getSprite()->getTexture();
     if (x >= static_cast<float>(texture->getPixelsWide()) || y >= static_cast<float>(texture->getPixelsHigh())) {

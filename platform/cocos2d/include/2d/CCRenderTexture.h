@@ -32,6 +32,9 @@ public:
     // bottom-up order). The caller owns the new image (not autoreleased).
     Image* newImage(bool flipImage = true);
 
+    // Whether saveToFile takes the name: not empty, not absolute, no ".." part.
+    static bool isSavableName(const std::string& filename);
+
     // Saves the texture to a PNG under the writable path after the next frame is drawn, then
     // calls `callback` on the main thread with this render texture and the file's full path.
     // False at once for a name that is empty, absolute or has a ".." part, or for a format

@@ -252,12 +252,8 @@ void Node::visit(Renderer* renderer, const Mat4& parentTransform, uint32_t paren
     glPopMatrix();
 }
 
-void Node::draw(Renderer*, const Mat4& transform, uint32_t)
-{
-    glMatrixMode(GL_MODELVIEW);
-    glLoadMatrixf(transform.m);
-    draw();
-}
+// visit() has loaded `transform` into GL's modelview already.
+void Node::draw(Renderer*, const Mat4&, uint32_t) { draw(); }
 
 void Node::onEnter()
 {

@@ -17,10 +17,8 @@
 
 namespace cocos2d {
 
-namespace {
-
 // A name a script gives: relative to the writable path, never leaving it.
-bool isSafeRelativeName(const std::string& name)
+bool RenderTexture::isSavableName(const std::string& name)
 {
     if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
     if (name.size() >= 2 && name[1] == ':') return false;  // a drive letter, as on Windows
@@ -33,8 +31,6 @@ bool isSafeRelativeName(const std::string& name)
     }
     return true;
 }
-
-}  // namespace
 
 RenderTexture* RenderTexture::create(int w, int h) { return create(w, h, Texture2D::PixelFormat::RGBA8888, 0); }
 
@@ -227,7 +223,7 @@ bool RenderTexture::saveToFile(const std::string& filename, bool isRGBA,
 bool RenderTexture::saveToFile(const std::string& filename, Image::Format format, bool isRGBA,
                                std::function<void(RenderTexture*, const std::string&)> callback)
 {
-    if (!isSafeRelativeName(filename)) {
+    if (!isSavableName(filename)) {
         log("RenderTexture: refusing to save to '%s' (a name under the writable path only)", filename.c_str());
         return false;
     }

@@ -162,8 +162,7 @@ void Sprite::setTextureCoords(const Rect& rectInPoints)
 {
     if (!_texture) return;
     const float scale = Director::getInstance()->getContentScaleFactor();
-    const Rect rect(rectInPoints.origin.x * scale, rectInPoints.origin.y * scale, rectInPoints.size.width * scale,
-                    rectInPoints.size.height * scale);
+    const Rect rect(rectInPoints.origin * scale, rectInPoints.size * scale);
     const float atlasWidth = static_cast<float>(_texture->getPixelsWide());
     const float atlasHeight = static_cast<float>(_texture->getPixelsHigh());
 
@@ -214,8 +213,8 @@ SpriteFrame* Sprite::getSpriteFrame() const
     if (_spriteFrame) return _spriteFrame;
     const float s = Director::getInstance()->getContentScaleFactor();
     return SpriteFrame::createWithTexture(
-        _texture, Rect(_rect.origin.x * s, _rect.origin.y * s, _rect.size.width * s, _rect.size.height * s),
-        _rectRotated, _unflippedOffsetPositionFromCenter * s, _contentSize * s);
+        _texture, Rect(_rect.origin * s, _rect.size * s), _rectRotated, _unflippedOffsetPositionFromCenter * s,
+        _contentSize * s);
 }
 
 void Sprite::setFlippedX(bool flippedX)

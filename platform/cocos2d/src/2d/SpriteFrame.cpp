@@ -97,7 +97,7 @@ void SpriteFrame::setRect(const Rect& rect)
 {
     _rect = rect;
     const float s = scaleFactor();
-    _rectInPixels = Rect(rect.origin.x * s, rect.origin.y * s, rect.size.width * s, rect.size.height * s);
+    _rectInPixels = Rect(rect.origin * s, rect.size * s);
 }
 
 void SpriteFrame::setRectInPixels(const Rect& rectInPixels)

@@ -165,7 +165,8 @@ void Director::drawScene()
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        if (_runningScene) _runningScene->visit();
+        // The modelview was just set to identity: no need for visit() to read it back from GL.
+        if (_runningScene) _runningScene->visit(_renderer, Mat4::IDENTITY, 0);
         _renderer->runFrameJobs(_totalFrames);
         _openGLView->swapBuffers();
     }

@@ -5,7 +5,6 @@
 #include "CCLuaEngine.h"
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
-#include "platform/CCFileUtils.h"
 #include "renderer/CCRenderer.h"
 #include "tolua_fix.h"
 
@@ -15,20 +14,6 @@
 using namespace cocos2d;
 
 namespace {
-
-// The name comes from a script: it must stay inside the writable folder the engine saves under.
-bool isNameInsideWritablePath(const std::string& filename)
-{
-    if (FileUtils::getInstance()->isAbsolutePath(filename)) return false;
-    size_t start = 0;
-    while (start <= filename.size()) {
-        size_t end = filename.find_first_of("/\\", start);
-        if (end == std::string::npos) end = filename.size();
-        if (filename.compare(start, end - start, "..") == 0) return false;
-        start = end + 1;
-    }
-    return true;
-}
 
 // A content edge in whole pixels; 0 for what is under one pixel, not a number, or past an int.
 int pixelEdge(float edge)
@@ -64,7 +49,8 @@ void onQrSaved(int handler, RenderTexture* renderTexture, const std::string& pat
 bool QrNode::saveQrToFile(const std::string& filename, const int& handler)
 {
     if (handler == 0) return false;
-    if (!isNameInsideWritablePath(filename)) {
+    // Refused before any drawing; saveToFile would refuse it too.
+    if (!RenderTexture::isSavableName(filename)) {
         releaseHandler(handler);
         return false;
     }
