@@ -9,6 +9,7 @@
 #include "LuaScriptHandlerMgr.h"
 #include "extensions/CCVideoLayer.h"
 #include "lua_module_register.h"
+#include "lua_run_chunk.h"
 #include "lua_tracking.h"
 #include "renderer_fixture.h"
 #include "test_videos.h"
@@ -63,15 +64,7 @@ protected:
         rendertest::WindowFixture::TearDown();
     }
 
-    std::string run(const std::string& code)
-    {
-        std::string error;
-        if (luaL_loadbuffer(L, code.data(), code.size(), "test") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
-            error = lua_tostring(L, -1);
-        }
-        lua_settop(L, 0);
-        return error;
-    }
+    std::string run(const std::string& code) { return luatest::runChunk(L, code, "test"); }
 
     // The layer in the middle of the window, covering most of it.
     CCVideoLayer* place(CCVideoLayer* layer)

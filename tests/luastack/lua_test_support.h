@@ -13,6 +13,7 @@
 #include "cocos2d.h"
 #include "cocos2d/test_seams.h"
 #include "lua_module_register.h"
+#include "lua_run_chunk.h"
 #include "platform/CCFileUtils.h"
 #include "signed_content.h"
 
@@ -65,17 +66,7 @@ protected:
 
     // Runs a chunk in a protected call; "" on success, else the error message. The stack top is
     // left as it was.
-    std::string run(const std::string& code)
-    {
-        const int top = lua_gettop(L);
-        std::string error;
-        if (luaL_loadbuffer(L, code.data(), code.size(), "test") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
-            const char* message = lua_tostring(L, -1);
-            error = message ? message : "(no message)";
-        }
-        lua_settop(L, top);
-        return error;
-    }
+    std::string run(const std::string& code) { return runChunk(L, code, "test"); }
 
     std::string globalString(const char* name)
     {

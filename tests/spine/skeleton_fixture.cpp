@@ -4,6 +4,7 @@
 #include "SpineFileCache.h"
 #include "base/CCAutoreleasePool.h"
 #include "lua_module_register.h"
+#include "lua_run_chunk.h"
 #include "spine/SkeletonAnimation.h"
 
 namespace spinetest {
@@ -114,14 +115,7 @@ std::string SkeletonFixture::script(const std::string& code)
 
 std::string SkeletonFixture::protectedCall(const std::string& code)
 {
-    const int top = lua_gettop(L);
-    std::string error;
-    if (luaL_loadbuffer(L, code.data(), code.size(), "=test") != 0 || lua_pcall(L, 0, 0, 0) != 0) {
-        const char* message = lua_tostring(L, -1);
-        error = message ? message : "(no message)";
-    }
-    lua_settop(L, top);
-    return error;
+    return luatest::runChunk(L, code, "=test");
 }
 
 }  // namespace spinetest

@@ -16,7 +16,7 @@ void LuaAssetsManagerDelegateProtocol::raise(int handlerType, int value)
 {
     Ref* self = this;
     const auto type = static_cast<HandlerType>(handlerType);
-    if (ScriptHandlerMgr::getInstance()->getObjectHandler(self, type) == 0) return;
+    // The engine looks the handler up itself and does nothing without one.
     LuaEngine* engine = LuaEngine::getExistingInstance();
     if (engine == nullptr) return;
     LuaAssetsManagerEventData eventData{value};

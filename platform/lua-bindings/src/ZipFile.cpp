@@ -51,21 +51,32 @@ std::string ZipFile::getNextFilename()
     return std::string();
 }
 
-long long ZipFile::getFileSize(const std::string& fileName)
+namespace {
+
+long long statedSize(zip_t* archive, zip_uint64_t index)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
-    if (zip_stat(_archive, fileName.c_str(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return -1;
+    if (zip_stat_index(archive, index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) return -1;
     return stat.size > static_cast<zip_uint64_t>(LLONG_MAX) ? LLONG_MAX : static_cast<long long>(stat.size);
+}
+
+}  // namespace
+
+long long ZipFile::getFileSize(const std::string& fileName)
+{
+    const zip_int64_t index = zip_name_locate(_archive, fileName.c_str(), 0);
+    return index < 0 ? -1 : statedSize(_archive, static_cast<zip_uint64_t>(index));
 }
 
 unsigned char* ZipFile::getFileData(const std::string& fileName, ssize_t* size)
 {
     if (size) *size = 0;
-    const long long stated = getFileSize(fileName);
-    if (stated < 0) return nullptr;
+    // One name look-up for the size and the entry.
     const zip_int64_t index = zip_name_locate(_archive, fileName.c_str(), 0);
     if (index < 0) return nullptr;
+    const long long stated = statedSize(_archive, static_cast<zip_uint64_t>(index));
+    if (stated < 0) return nullptr;
     zip_file_t* entry = zip_fopen_index(_archive, static_cast<zip_uint64_t>(index), 0);
     if (entry == nullptr) return nullptr;
 

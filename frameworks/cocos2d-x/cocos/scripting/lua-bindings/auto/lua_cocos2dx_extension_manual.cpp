@@ -59,24 +59,11 @@ int lua_cocos2dx_AssetsManagerIncrement_setDelegate(lua_State* L)
         L, {"cc.AssetsManagerIncrement", "cc.AssetsManagerIncrement:setDelegate", __func__});
 }
 
-// Sets the method on the class's metatable, which the registry holds under its type name.
-void attach(lua_State* L, const char* luaType, lua_CFunction function)
-{
-    lua_pushstring(L, luaType);
-    lua_rawget(L, LUA_REGISTRYINDEX);
-    if (lua_istable(L, -1)) {
-        lua_pushstring(L, "setDelegate");
-        lua_pushcfunction(L, function);
-        lua_rawset(L, -3);
-    }
-    lua_pop(L, 1);
-}
-
 }  // namespace
 
 int register_all_cocos2dx_extension_manual(lua_State* L)
 {
-    attach(L, "cc.AssetsManager", lua_cocos2dx_AssetsManager_setDelegate);
-    attach(L, "cc.AssetsManagerIncrement", lua_cocos2dx_AssetsManagerIncrement_setDelegate);
+    addMethods(L, "cc.AssetsManager", {{"setDelegate", lua_cocos2dx_AssetsManager_setDelegate}});
+    addMethods(L, "cc.AssetsManagerIncrement", {{"setDelegate", lua_cocos2dx_AssetsManagerIncrement_setDelegate}});
     return 0;
 }
