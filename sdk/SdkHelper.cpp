@@ -3,7 +3,7 @@
 #include <rapidjson/document.h>
 #include <rttr/registration>
 
-#include "LaunchSecrets.h"
+#include "JsonText.h"
 #include "SdkChannel2144.h"
 #include "SdkChannel360.h"
 #include "SdkChannelQQ.h"
@@ -49,12 +49,8 @@ void SdkHelper::initVersionChannelId(std::string projectDir)
     const std::string text = cocos2d::FileUtils::getInstance()->getStringFromFile(path);
 
     rapidjson::Document document;
-    // Iterative: a file of deeply nested arrays must not exhaust the native stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (document.HasParseError())
+    if (!parseJsonText(path, text, document))
     {
-        cocos2d::log("read json file %s failed because of %d", launch_secrets::masked(path).c_str(),
-                     static_cast<int>(document.GetParseError()));
         winSdkChannelId = 0;
         return;
     }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <utility>
 
+#include "JsonText.h"
 #include "LaunchSecrets.h"
 
 namespace {
@@ -66,14 +67,7 @@ void ConfigParser::readConfig(const std::string& filepath)
 
     // Parsed aside, so that a malformed file leaves the last good document too.
     rapidjson::Document document;
-    // Iterative: a file of deeply nested arrays must not exhaust the native stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (document.HasParseError())
-    {
-        cocos2d::log("read json file %s failed because of %d", launch_secrets::masked(path).c_str(),
-                     static_cast<int>(document.GetParseError()));
-        return;
-    }
+    if (!parseJsonText(path, text, document)) return;
     _document.Swap(document);
 
     // A root of another kind has none of the members; RapidJSON must not be asked for them.

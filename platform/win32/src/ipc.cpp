@@ -28,10 +28,9 @@ std::atomic<unsigned> sendTimeoutMs{5000};
 using Clock = std::chrono::steady_clock;
 
 // Wire format, little-endian. Request: magic, target, message, flags, wParam, lParam, dwData,
-// cbData, then cbData bytes. Reply: magic, LRESULT.
+// cbData (kRequestHeaderSize bytes), then cbData bytes. Reply: magic, LRESULT.
 constexpr char kRequestMagic[4] = {'S', 'W', 'M', '1'};
 constexpr char kReplyMagic[4] = {'S', 'W', 'R', '1'};
-constexpr size_t kRequestHeaderSize = 44;
 constexpr size_t kReplySize = 12;
 constexpr uint32_t kFlagCopyData = 1;
 constexpr uint32_t kFlagPosted = 2;

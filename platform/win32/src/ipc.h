@@ -15,6 +15,9 @@ namespace win32::detail {
 
 enum class ListenResult { Listening, NameTaken, Unavailable };
 
+// The fixed part of a request on the wire, ahead of its data.
+inline constexpr size_t kRequestHeaderSize = 44;
+
 // A message from another process, waiting for the main thread.
 struct RemoteRequest {
   int connection = -1;  // the reply goes here; -1 once answered
@@ -41,7 +44,7 @@ class RequestReader {
  private:
   uint32_t handle_;
   State state_ = State::Reading;
-  unsigned char header_[44] = {};
+  unsigned char header_[kRequestHeaderSize] = {};
   size_t headerUsed_ = 0;
   uint32_t dataSize_ = 0;
   RemoteRequest request_;

@@ -62,11 +62,10 @@ struct CallSiteHash {
 
 std::map<std::string, std::unique_ptr<ProfilerData>, std::less<>> profilerRecords;
 std::vector<ProfilerFrame> profilerFrames;
-bool profilerEnabled = false;
 int profilerTotalTime = 0;
 int profilerStartTime = 0;
 
-lua_State* profiledState = nullptr;  // events of other Lua threads (coroutines) are not seen
+lua_State* profiledState = nullptr;  // null when off; events of other Lua threads (coroutines) are not seen
 int openMeasuredCalls = 0;
 int lastEventTime = 0;
 int lastReturnDepth = -1;
@@ -247,13 +246,12 @@ int luaprofiler_enable(lua_State* L)
         profiledState = nullptr;
         lua_sethook(L, nullptr, 0, 0);
     }
-    profilerEnabled = enable;
     return 0;
 }
 
 int luaprofiler_isEnabled(lua_State* L)
 {
-    lua_pushboolean(L, profilerEnabled);
+    lua_pushboolean(L, profiledState != nullptr);
     return 1;
 }
 

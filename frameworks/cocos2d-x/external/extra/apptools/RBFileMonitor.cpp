@@ -2,8 +2,8 @@
 
 #include <cctype>
 #include <list>
-#include <map>
 #include <mutex>
+#include <set>
 
 #include "CCLuaEngine.h"
 #include "HelperFunc.h"
@@ -29,7 +29,7 @@ PendingFiles& shared()
 }
 
 RBFileMonitor fileMonitor;
-std::map<std::string, bool> monitoredExtensions;  // main thread only
+std::set<std::string> monitoredExtensions;  // main thread only
 
 int currentHandler()
 {
@@ -112,7 +112,7 @@ void HelperFunc::addMonitorFile(lua_State* L)
     lua_pushvalue(L, 2);
     size_t size = 0;
     const char* text = lua_tolstring(L, -1, &size);
-    monitoredExtensions.emplace(std::string(text, size), true);
+    monitoredExtensions.emplace(text, size);
     lua_pop(L, 1);
 }
 
