@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "LuaProfiler.h"
+#include "lua_run_chunk.h"
 #include "lua_test_support.h"
 #include "temp_dir.h"
 
@@ -52,12 +53,7 @@ protected:
     // Runs a chunk whose short source is `name`; "" or the error.
     std::string load(const std::string& code, const char* name = "=prof")
     {
-        std::string error;
-        if (luaL_loadbuffer(L, code.data(), code.size(), name) != 0 || lua_pcall(L, 0, 0, 0) != 0) {
-            error = lua_tostring(L, -1);
-        }
-        lua_settop(L, 0);
-        return error;
+        return luatest::runChunk(L, code, name);
     }
 
     // Calls a global from native code, as the engine calls Lua handlers.
