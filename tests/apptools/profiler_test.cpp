@@ -103,6 +103,17 @@ TEST_F(ProfilerTest, ReportOfNestedRecursiveTailAndFailingCalls)
                   "prof\t(   4)tail\t       1\t       4\t(13.3%)\t   4\t4   \n");
 }
 
+TEST_F(ProfilerTest, TheAverageIsRoundedDown)
+{
+    ASSERT_EQ(load("local function f(ms) advance(ms) end\n"
+                   "cc.HelperFunc:enableProfiler(true) f(3) f(4) cc.HelperFunc:enableProfiler(false)\n"
+                   "cc.HelperFunc:profilerDump(REPORT)\n"),
+              "");
+    // 7 ms over 2 calls.
+    EXPECT_EQ(swtest::readFile(report),
+              std::string(kHeader) + "prof\t(   1)f\t       2\t       7\t(100.0%)\t   4\t3   \n");
+}
+
 TEST_F(ProfilerTest, AnErrorOutOfLuaClosesItsCallsWithoutChargingTheTimeOutside)
 {
     ASSERT_EQ(load("function fails() advance(3) error('boom') end\n"

@@ -41,6 +41,28 @@ std::string packed(const std::string& content) {
   return *take(zip_container_pack(u8(content), content.size(), &len), len);
 }
 
+// The bytes as little-endian words, ORed into `words` (zeroed, bytes.size() / 4 of them).
+void readWords(const std::string& bytes, std::uint32_t* words) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    words[i / 4] |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * (i % 4));
+  }
+}
+
+// The ciphertext of the eight bytes `data` with `stored` as the length word, whatever the data's
+// real length.
+std::string withStoredLength(const std::string& data, std::uint32_t stored, const std::string& key) {
+  std::uint32_t words[3] = {0, 0, stored};
+  std::uint32_t k[4] = {};
+  readWords(data.substr(0, 8), words);
+  readWords(key.substr(0, 16), k);
+  stonewake::xxtea::encipherWords(words, 3, k);
+  std::string cipher;
+  for (std::uint32_t w : words) {
+    for (int i = 0; i < 4; ++i) cipher.push_back(static_cast<char>(w >> (8 * i)));
+  }
+  return cipher;
+}
+
 std::string allBytes() {
   std::string s;
   for (int i = 0; i < 256; ++i) s.push_back(static_cast<char>(i));
@@ -127,13 +149,19 @@ TEST(CipherXxtea, PlainPayloadIsFollowedByAZeroByte) {
   std::free(out);
 }
 
-TEST(CipherXxtea, CiphertextsThatMustNotDecrypt) {
+TEST(CipherXxtea, StoredLengthWindowAndCiphertextsThatMustNotDecrypt) {
   const std::string good = encrypt("function f() return 1 end", kKey);
   const struct {
     const char* what;
     std::string cipher;
     std::string key;
+    std::optional<std::string> decrypted = std::nullopt;
   } cases[] = {
+      // Three words: the stored length must lie in 5..8.
+      {"stored length 4n - 7", withStoredLength("abcdefgh", 5, kKey), kKey, "abcde"},
+      {"stored length 4n - 8", withStoredLength("abcdefgh", 4, kKey), kKey},
+      {"stored length 4n - 4", withStoredLength("abcdefgh", 8, kKey), kKey, "abcdefgh"},
+      {"stored length 4n - 3", withStoredLength("abcdefgh", 9, kKey), kKey},
       {"empty", "", kKey},
       {"one byte", "a", kKey},
       {"one word", "abcd", kKey},
@@ -143,7 +171,7 @@ TEST(CipherXxtea, CiphertextsThatMustNotDecrypt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(decrypt(c.cipher, c.key), std::nullopt);
+    EXPECT_EQ(decrypt(c.cipher, c.key), c.decrypted);
   }
 }
 

@@ -52,6 +52,8 @@ TEST_F(ModuleLoaderTest, ProbesEachEntryForLuaThenTheScriptExtension)
         {"./?.lua", {{"top.lua", "top"}}, "top", "top", "bingo"},
         {"", {{"bare.lua", "bare"}}, "bare", "bare", "bingo"},
         {"src/?.lua;", {{"src/t.lua", "t"}}, "t", "t", "bingo"},
+        // The walk ends at the final ";": no empty entry after it probes the search paths' root.
+        {"src/?.lua;", {{"after.lua", "root"}}, "after", "", "can not get file data of src/after.luac"},
         {"src/?.lua", {{"src/empty.lua", ""}}, "empty", "", "can not get file data of src/empty.lua"},
         {"src/?.lua", {}, "nope", "", "can not get file data of src/nope.luac"},
         {"src/?.lua", {{"src/enc.lua", encrypt("return 'enc'")}}, "enc", "enc", "bingo"},

@@ -79,8 +79,9 @@ protected:
         {"x/readme.txt", "just text"},
         {"empty.lua", ""},
         {"d/e.lua", encrypt("return 'encrypted entry'")},
+        {"f\\g.lua", "return 'backslash'"},
     };
-    const std::vector<std::string> names = {"a.b", "bad", "c", "x.readme.txt", "empty", "d.e"};
+    const std::vector<std::string> names = {"a.b", "bad", "c", "x.readme.txt", "empty", "d.e", "f.g"};
 };
 
 TEST_F(ChunkArchiveTest, CompilesEveryLuaEntryIntoThePreloadTable)
@@ -88,20 +89,20 @@ TEST_F(ChunkArchiveTest, CompilesEveryLuaEntryIntoThePreloadTable)
     dir.write("chunks.zip", makeZip(entries));
     cocos2d::seams::LogCapture log;
     EXPECT_EQ(load("chunks.zip"), "true");
-    EXPECT_EQ(preloaded(names), (std::vector<std::string>{"a.b", "c", "d.e"}));
+    EXPECT_EQ(preloaded(names), (std::vector<std::string>{"a.b", "c", "d.e", "f.g"}));
     EXPECT_TRUE(log.contains("lua_loadChunksFromZIP() - load zip file: " + dir.path() + "/chunks.zip"));
     EXPECT_FALSE(log.contains("chunks.zip*"));
     EXPECT_TRUE(log.contains("[luaLoadChunksFromZIP] add a.b to preload"));
     EXPECT_TRUE(log.contains("[luaLoadChunksFromZIP] add x.readme.txt to preload"));
     EXPECT_FALSE(log.contains("add empty to preload"));
-    EXPECT_TRUE(log.contains("lua_loadChunksFromZIP() - loaded chunks count: 3"));
+    EXPECT_TRUE(log.contains("lua_loadChunksFromZIP() - loaded chunks count: 4"));
     EXPECT_EQ(lua_gettop(L), 0);
 
     // require finds them without the file system.
     std::remove((dir.path() + "/chunks.zip").c_str());
     cocos2d::FileUtils::getInstance()->setSearchPaths({});
     EXPECT_EQ(run("assert(require('a.b') == 'ab') assert(require('c') == 'c')"
-                  " assert(require('d.e') == 'encrypted entry')"),
+                  " assert(require('d.e') == 'encrypted entry') assert(require('f.g') == 'backslash')"),
               "");
 }
 
@@ -114,7 +115,7 @@ TEST_F(ChunkArchiveTest, AnArchiveStoredEncryptedLoadsTheSameEntries)
         cocos2d::seams::LogCapture log;
         EXPECT_EQ(load(name), "true") << name;
         EXPECT_TRUE(log.contains(std::string("load zip file: ") + dir.path() + "/" + name + "*")) << name;
-        EXPECT_EQ(preloaded(names), (std::vector<std::string>{"a.b", "c", "d.e"})) << name;
+        EXPECT_EQ(preloaded(names), (std::vector<std::string>{"a.b", "c", "d.e", "f.g"})) << name;
     }
 }
 

@@ -58,11 +58,12 @@ protected:
         return 0;
     }
 
-    // Starts a save of `node` (a global) to `name`, the Lua function returning `returns`.
-    std::string save(const std::string& name, const std::string& returns = "")
+    // Starts a save of `node` (a global) to `name`, the Lua function returning `returns`;
+    // `extra` is Lua text for values passed after the function.
+    std::string save(const std::string& name, const std::string& returns = "", const std::string& extra = "")
     {
         return run("local f = function(path) saved = path  calls = calls + 1 " + returns + " end  weak[1] = f"
-                   " started = node:saveQrToFile('" + name + "', f)");
+                   " started = node:saveQrToFile('" + name + "', f" + extra + ")");
     }
 
     bool functionReleased() { return run("collectgarbage() collectgarbage() assert(weak[1] == nil)").empty(); }
@@ -191,4 +192,20 @@ TEST_F(QrNodeSaveTest, RefusesNamesOutsideTheWritableFolderAndSizesNoTextureCanH
     ASSERT_EQ(save("inner..name.png"), "");
     EXPECT_EQ(run("assert(started == true)"), "");
     EXPECT_GT(framesUntilSaved(), 0);
+}
+
+// Where a save does work, a value beyond the node, the name and the function still refuses it.
+TEST_F(QrNodeSaveTest, AFourthValueRefusesASaveThatWouldWork)
+{
+    ASSERT_EQ(createNode("'hello'"), "");
+    ASSERT_EQ(save("four.png", "", ", 1"), "");
+    EXPECT_EQ(run("assert(started == false)"), "");
+    EXPECT_TRUE(functionReleased());
+    EXPECT_EQ(framesUntilSaved(3), 0);
+    EXPECT_FALSE(cocos2d::FileUtils::getInstance()->isFileExist(writable + "four.png"));
+
+    ASSERT_EQ(save("four.png"), "");
+    EXPECT_EQ(run("assert(started == true)"), "");
+    EXPECT_GT(framesUntilSaved(), 0);
+    EXPECT_TRUE(cocos2d::FileUtils::getInstance()->isFileExist(writable + "four.png"));
 }
