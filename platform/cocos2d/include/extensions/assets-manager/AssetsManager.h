@@ -73,7 +73,8 @@ public:
     // Forgets the stored version, so the next update downloads again.
     void deleteVersion();
 
-    // Seconds; 0 keeps libcurl's defaults. Also the longest time a transfer may stall.
+    // Seconds; 0 keeps libcurl's connect time-out. Also how long a transfer may stay below 1 KiB/s
+    // (30 s for 0).
     void setConnectionTimeout(unsigned int timeout) { _connectionTimeout = timeout; }
     unsigned int getConnectionTimeout() const { return _connectionTimeout; }
 
