@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -412,10 +413,11 @@ protected:
 TEST_P(AssetsUpdateHostile, EndsInItsErrorAndLeavesTheStorageAsItWas)
 {
     const HostileCase& c = GetParam();
-    swtest::SmallFileSystem small(80);
+    std::optional<swtest::SmallFileSystem> small;
     if (c.smallDisk) {
-        if (!small.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (it takes root)";
-        useWritable(small.path());
+        small.emplace(80);
+        if (!small->mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here (it takes root)";
+        useWritable(small->path());
     }
     SilentServer listener;
     write("version.json", R"({"version": "1.0"})");
@@ -423,7 +425,7 @@ TEST_P(AssetsUpdateHostile, EndsInItsErrorAndLeavesTheStorageAsItWas)
     write("local.zip", makeZip({{"res/owned.txt", "owned"}}));
     ASSERT_EQ(update(server.url("version.json"), server.url("full.zip")), "success:");
     const std::string before = listing();
-    const uint64_t usedBefore = small.usedBytes();
+    const uint64_t usedBefore = small ? small->usedBytes() : 0;
 
     write("version.json", fill(c.versionFile, listener));
     write("full.zip", packageBytes(c.package));
@@ -439,8 +441,8 @@ TEST_P(AssetsUpdateHostile, EndsInItsErrorAndLeavesTheStorageAsItWas)
     EXPECT_FALSE(listener.contacted());
     EXPECT_EQ(manager()->getVersion(), "1.0");
     EXPECT_EQ(listing(), before);
-    if (small.mounted()) {
-        EXPECT_LE(small.usedBytes(), usedBefore + 64 * 1024);
+    if (small) {
+        EXPECT_LE(small->usedBytes(), usedBefore + 64 * 1024);
     }
 }
 

@@ -17,14 +17,14 @@ enum class Verdict {
     Update,        // the plan holds the packages to apply, in order
     NoNewVersion,  // the stored version is the newest
     Invalid,       // the text is no version file
-    Refused,       // a package to apply has a URL of another scheme than http or https
+    Refused,       // a package to apply has a URL that is not fetchable (nothing is planned)
 };
 
 // An http:// or https:// URL (the scheme in any case): the only ones an update fetches.
 bool isFetchable(const std::string& url);
 
 // AssetsManager's file: the newest version as plain text (blanks around it ignored); an empty
-// one means there is nothing new. Every plan of an update is fetchable, else it is Refused.
+// one means there is nothing new.
 Verdict planPlain(const std::string& body, const std::string& packageUrl, const std::string& storedVersion,
                   std::vector<Step>& plan);
 
