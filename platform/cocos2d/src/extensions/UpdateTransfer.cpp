@@ -134,7 +134,7 @@ bool fetchText(const std::string& url, const Limits& limits, std::string& body)
     curl_easy_setopt(easy.handle, CURLOPT_WRITEFUNCTION, appendText);
     curl_easy_setopt(easy.handle, CURLOPT_WRITEDATA, &text);
     const bool ok = perform(easy.handle, url) == CURLE_OK;
-    if (text.tooLong) cocos2d::log("AssetsManager: %s: the version file is over 2 MiB", url.c_str());
+    if (text.tooLong) cocos2d::log("AssetsManager: %s: the version file is over %zu KiB", url.c_str(), kTextLimitBytes >> 10);
     if (!ok) body.clear();
     return ok;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // HTTP transfers of the asset manager, on libcurl: only http and https are fetched (redirects
 // included), HTTP errors count as failures, a transfer slower than 1 KiB/s for the time-out is
-// given up, a version file is read up to 2 MiB and a download never takes the free space of its
+// given up, a version file is read up to 256 KiB and a download never takes the free space of its
 // file system below the margin of DiskSpace.h. libcurl's certificate checks stay on.
 
 #include <cstddef>
@@ -10,7 +10,7 @@
 
 namespace cocos2d::extension::transfer {
 
-constexpr size_t kTextLimitBytes = 2u << 20;
+constexpr size_t kTextLimitBytes = 256u << 10;
 
 // Seconds; 0 keeps libcurl's connect time-out and gives up a transfer after 30 s below 1 KiB/s.
 struct Limits {

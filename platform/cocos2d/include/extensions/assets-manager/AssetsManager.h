@@ -34,7 +34,7 @@ public:
     enum class ErrorCode {
         CREATE_FILE,     // the package or the version could not be written, or too little free space
         NETWORK,         // a download failed (unreachable, time-out, HTTP error, a URL or redirect
-                         // that is not http or https, a version file over 2 MiB)
+                         // that is not http or https, a version file over 256 KiB)
         NO_NEW_VERSION,  // the stored version is the newest
         UNCOMPRESS,      // the package is no ZIP archive, or an entry would land outside the storage path
     };
