@@ -2,9 +2,11 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <sstream>
 #include <stdexcept>
 
 namespace extensions_test {
@@ -32,6 +34,24 @@ std::string HttpServer::url(const std::string& path) const
     return loopbackUrl(_port, path);
 }
 
+std::string HttpServer::requests() const
+{
+    std::istringstream lines(_process->output());
+    std::string line, requests;
+    while (std::getline(lines, line)) {
+        if (line.rfind("GET ", 0) == 0) requests += line + "\n";
+    }
+    return requests;
+}
+
+int64_t HttpServer::sentTo(const std::string& path) const
+{
+    const std::string mark = "SENT " + path + " ";
+    if (!_process->waitForOutput(mark, 10000)) return -1;
+    const std::string output = _process->output();
+    return std::stoll(output.substr(output.rfind(mark) + mark.size()));
+}
+
 SilentServer::SilentServer()
 {
     _socket = socket(AF_INET, SOCK_STREAM, 0);
@@ -54,6 +74,18 @@ SilentServer::~SilentServer()
 std::string SilentServer::url(const std::string& path) const
 {
     return loopbackUrl(_port, path);
+}
+
+std::string SilentServer::address() const
+{
+    return "127.0.0.1:" + std::to_string(_port);
+}
+
+bool SilentServer::contacted() const
+{
+    // A connection the kernel has taken waits to be accepted: the socket reads as ready.
+    pollfd ready{_socket, POLLIN, 0};
+    return poll(&ready, 1, 0) > 0;
 }
 
 }  // namespace extensions_test

@@ -1,7 +1,9 @@
 #pragma once
 // Servers on 127.0.0.1 for the asset-update tests: a real HTTP server (python3's http.server)
-// over a folder, and one that takes connections and never answers.
+// over a folder, with hostile answers of its own (see http_server.py), and one that takes
+// connections and never answers.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -16,7 +18,10 @@ public:
     const std::string& root() const { return _root.path(); }
     std::string url(const std::string& path) const;
     // The paths requested so far, one "GET <path>" line each.
-    std::string requests() const { return _process->output(); }
+    std::string requests() const;
+    // What a hostile answer had sent to `path` when its last client went (waits up to 10 s);
+    // -1 when it never ended.
+    int64_t sentTo(const std::string& path) const;
 
 private:
     swtest::TempDir _root;
@@ -32,6 +37,10 @@ public:
     SilentServer(const SilentServer&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;
     std::string url(const std::string& path) const;
+    // "127.0.0.1:<port>"
+    std::string address() const;
+    // Some client has connected.
+    bool contacted() const;
 
 private:
     int _socket = -1;

@@ -18,7 +18,10 @@ const std::string kChain =
 
 std::string describe(Verdict verdict, const std::vector<Step>& plan)
 {
-    std::string text = verdict == Verdict::Update ? "update" : verdict == Verdict::NoNewVersion ? "none" : "invalid";
+    std::string text = verdict == Verdict::Update         ? "update"
+                       : verdict == Verdict::NoNewVersion ? "none"
+                       : verdict == Verdict::Refused      ? "refused"
+                                                          : "invalid";
     for (const Step& step : plan) text += " " + step.version + "@" + step.url;
     return text;
 }
@@ -57,12 +60,34 @@ TEST(VersionFile, JsonChainPlansTheStepsAfterTheStoredVersion)
         // Nested a million deep: refused without exhausting the stack.
         {deep, "1.0", "invalid"},
         {R"({"version":"3","x":)" + deep + "}", "1.0", "update 3@" + kPackageUrl},
+        // Only http and https are planned, whatever the file names.
+        {R"({"version":"2","packages":[{"version":"1","url":"file:///etc/passwd"},{"version":"2","url":"x.zip"}]})",
+         "1", "update 2@http://127.0.0.1:1/up/x.zip"},
+        {R"({"version":"2","packages":[{"version":"1","url":"a.zip"},{"version":"2","url":"gopher://127.0.0.1/_X"}]})",
+         "1", "refused"},
+        {R"({"version":"2","packages":[{"version":"1","url":"a.zip"},{"version":"2","url":"HTTPS://cdn/b.zip"}]})",
+         "1", "update 2@HTTPS://cdn/b.zip"},
     };
     for (const auto& c : cases) {
         std::vector<Step> plan;
         const Verdict verdict = planIncremental(c.body, kVersionUrl, kPackageUrl, c.stored, plan);
         EXPECT_EQ(describe(verdict, plan), c.expected) << c.body.substr(0, 80);
     }
+}
+
+TEST(VersionFile, OnlyHttpAndHttpsAreFetchable)
+{
+    const struct {
+        const char* url;
+        bool fetchable;
+    } cases[] = {
+        {"http://127.0.0.1/v.json", true}, {"HTTPS://cdn.example/p.zip", true}, {"file:///dev/zero", false},
+        {"gopher://127.0.0.1:6379/_FLUSHALL", false}, {"dict://127.0.0.1/x", false}, {"ftp://a/p.zip", false},
+        {"httpx://a/p.zip", false}, {"p.zip", false}, {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(isFetchable(c.url), c.fetchable) << c.url;
+    std::vector<Step> plan;
+    EXPECT_EQ(describe(planPlain("1.1", "file:///tmp/p.zip", "1.0", plan), plan), "refused");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // An update package (ZIP) unpacked into a storage folder: whatever the archive holds, nothing
-// may be written outside the storage folder, and an unpacked package has each of its files there.
+// may be written outside the storage folder (the staging folder beside it is gone at the end), an
+// unpacked package has each of its files there, and a refused one leaves the storage empty.
 #include <zip.h>
 
 #include <filesystem>
@@ -24,6 +25,12 @@ const fs::path& root()
 const fs::path& storage()
 {
     static const fs::path folder = root() / "a" / "b" / "c" / "storage";
+    return folder;
+}
+
+const fs::path& staging()
+{
+    static const fs::path folder = root() / "a" / "b" / "c" / ".storage.unpacking";
     return folder;
 }
 
@@ -73,8 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fs::remove_all(root(), ignored);
     fs::create_directories(storage());
 
-    const bool unpacked = cocos2d::extension::unpackPackage(zipPath, storage().string() + "/");
+    const bool unpacked = cocos2d::extension::unpackPackage(zipPath, staging().string() + "/",
+                                                            storage().string() + "/") ==
+                          cocos2d::extension::Unpacked::Whole;
     checkNothingOutside();
+    if (!unpacked) fuzz::require(fs::is_empty(storage()), "a refused package leaves nothing in the storage folder");
     if (unpacked) {
         for (const std::string& name : entryNames(zipPath)) {
             const std::string safe = cocos2d::extension::safeEntryName(name);

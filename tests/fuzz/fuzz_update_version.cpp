@@ -1,6 +1,7 @@
 // The asset managers' version files: the plain text of AssetsManager and the JSON chain of
 // AssetsManagerIncrement, read as they come from the server. The input is the stored version,
-// a zero byte, then the file (no zero byte: no stored version).
+// a zero byte, then the file (no zero byte: no stored version). Whatever the file names, every
+// URL planned is http or https.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ void checkPlan(Verdict verdict, const std::vector<Step>& plan, const std::string
         return;
     }
     fuzz::require(!plan.empty(), "an update plans a package");
+    for (const Step& step : plan) fuzz::require(isFetchable(step.url), "every URL planned is http or https");
     fuzz::require(!plan.back().version.empty() && plan.back().version != stored,
                   "the plan ends at a newest version that is not the stored one");
     if (plan.size() == 1 && plan[0].url == kPackageUrl) return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "PackageUnpacker.h"
 #include "UpdateTransfer.h"
@@ -28,6 +29,15 @@ std::string updateFile(const std::string& storagePath, const char* suffix)
     char name[64];
     std::snprintf(name, sizeof name, "assets-manager-%016llx%s", static_cast<unsigned long long>(hash), suffix);
     return FileUtils::getInstance()->getWritablePath() + name;
+}
+
+// A package is unpacked next to the storage path, on its file system, and moved into it once whole.
+std::string stagingFolder(const std::string& storagePath)
+{
+    const std::string folder = storagePath.substr(0, storagePath.size() - 1);  // without its '/'
+    const auto slash = folder.find_last_of('/');
+    const auto name = slash == std::string::npos ? 0 : slash + 1;
+    return folder.substr(0, name) + "." + folder.substr(name) + ".unpacking/";
 }
 
 std::string storedVersionPath(const std::string& storagePath)
@@ -134,7 +144,13 @@ bool AssetsManager::planUpdate(const Settings& settings, std::vector<Package>& p
         return false;
     }
     std::vector<versionfile::Step> steps;
-    if (versionfile::planPlain(body, settings.packageUrl, settings.storedVersion, steps) != versionfile::Verdict::Update) {
+    const versionfile::Verdict verdict = versionfile::planPlain(body, settings.packageUrl, settings.storedVersion, steps);
+    if (verdict == versionfile::Verdict::Refused) {
+        cocos2d::log("AssetsManager: no http or https package URL");
+        error = ErrorCode::NETWORK;
+        return false;
+    }
+    if (verdict != versionfile::Verdict::Update) {
         error = ErrorCode::NO_NEW_VERSION;
         return false;
     }
@@ -142,13 +158,24 @@ bool AssetsManager::planUpdate(const Settings& settings, std::vector<Package>& p
     return true;
 }
 
+bool AssetsManager::planFetchable(const Settings& settings, std::vector<Package>& plan, ErrorCode& error) const
+{
+    for (const std::string* url : {&settings.versionFileUrl, &settings.packageUrl}) {
+        if (!url->empty() && !transfer::accepts(*url)) {
+            error = ErrorCode::NETWORK;
+            return false;
+        }
+    }
+    return planUpdate(settings, plan, error);
+}
+
 bool AssetsManager::checkUpdate()
 {
     if (_updating) return false;
     std::vector<Package> plan;
     ErrorCode error = ErrorCode::NETWORK;
-    if (planUpdate(snapshot(), plan, error)) return true;
-    notifyError(error, false);
+    if (planFetchable(snapshot(), plan, error)) return true;
+    notifyError(error, From::MainThread);
     return false;
 }
 
@@ -159,7 +186,7 @@ void AssetsManager::update()
     if (_storagePath.value().empty()) {
         cocos2d::log("AssetsManager: no storage path");
         _updating = false;
-        notifyError(ErrorCode::CREATE_FILE, false);
+        notifyError(ErrorCode::CREATE_FILE, From::MainThread);
         return;
     }
     retain();  // released by the worker's last notification
@@ -168,19 +195,20 @@ void AssetsManager::update()
 
 void AssetsManager::runUpdate(Settings settings)
 {
+    // What a game that quit in the middle of an update left behind.
+    std::error_code ignored;
+    std::filesystem::remove(updateFile(settings.storagePath, ".download"), ignored);
+    std::filesystem::remove_all(stagingFolder(settings.storagePath), ignored);
+
     std::vector<Package> plan;
     ErrorCode error = ErrorCode::NETWORK;
-    bool ok = planUpdate(settings, plan, error);
+    bool ok = planFetchable(settings, plan, error);
     for (size_t i = 0; ok && i < plan.size(); ++i) ok = applyPackage(settings, plan[i], error);
     if (ok) {
         notifySuccess(settings.storagePath);
     } else {
-        notifyError(error, true);
+        notifyError(error, From::WorkersLast);
     }
-    post([this] {
-        _updating = false;
-        release();
-    }, true);
 }
 
 bool AssetsManager::applyPackage(const Settings& settings, const Package& package, ErrorCode& error)
@@ -204,10 +232,10 @@ bool AssetsManager::applyPackage(const Settings& settings, const Package& packag
         error = fileError ? ErrorCode::CREATE_FILE : ErrorCode::NETWORK;
         return false;
     }
-    const bool unpacked = unpackPackage(download, settings.storagePath);
+    const Unpacked unpacked = unpackPackage(download, stagingFolder(settings.storagePath), settings.storagePath);
     std::remove(download.c_str());
-    if (!unpacked) {
-        error = ErrorCode::UNCOMPRESS;
+    if (unpacked != Unpacked::Whole) {
+        error = unpacked == Unpacked::Refused ? ErrorCode::UNCOMPRESS : ErrorCode::CREATE_FILE;
         return false;
     }
     // Only a package unpacked whole becomes the current version.
@@ -230,23 +258,23 @@ void AssetsManager::addStorageToSearchPaths(const std::string& storagePath)
     files->addSearchPath(storagePath, true);
 }
 
-void AssetsManager::post(std::function<void()> notification, bool fromWorker)
+void AssetsManager::post(std::function<void()> notification, From from)
 {
-    if (!fromWorker) retain();
-    _scheduler->performFunctionInCocosThread(
-        [this, fromWorker, notification = std::move(notification)] {
-            notification();
-            if (!fromWorker) release();
-        });
+    if (from == From::MainThread) retain();
+    _scheduler->performFunctionInCocosThread([this, from, notification = std::move(notification)] {
+        if (from == From::WorkersLast) _updating = false;
+        notification();
+        if (from != From::Worker) release();
+    });
 }
 
-void AssetsManager::notifyError(ErrorCode code, bool fromWorker)
+void AssetsManager::notifyError(ErrorCode code, From from)
 {
     post([this, code] {
         const int value = static_cast<int>(code);
         if (_delegate) _delegate->onError(value);
         if (_errorCallback) _errorCallback(value);
-    }, fromWorker);
+    }, from);
 }
 
 void AssetsManager::notifyProgress(float percent)
@@ -259,7 +287,7 @@ void AssetsManager::notifyProgress(float percent)
         }
         if (_progressCallback) _progressCallback(whole);
         if (_progressFloatCallback) _progressFloatCallback(percent);
-    }, true);
+    }, From::Worker);
 }
 
 void AssetsManager::notifySuccess(const std::string& storagePath)
@@ -268,7 +296,7 @@ void AssetsManager::notifySuccess(const std::string& storagePath)
         addStorageToSearchPaths(storagePath);
         if (_delegate) _delegate->onSuccess();
         if (_successCallback) _successCallback();
-    }, true);
+    }, From::WorkersLast);
 }
 
 }  // namespace extension

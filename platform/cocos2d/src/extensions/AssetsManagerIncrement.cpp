@@ -34,6 +34,11 @@ bool AssetsManagerIncrement::planUpdate(const Settings& settings, std::vector<Pa
         cocos2d::log("AssetsManagerIncrement: %s is no version file", settings.versionFileUrl.c_str());
         return false;
     }
+    if (verdict == versionfile::Verdict::Refused) {
+        cocos2d::log("AssetsManagerIncrement: %s names a package that is not http or https",
+                     settings.versionFileUrl.c_str());
+        return false;
+    }
     if (verdict == versionfile::Verdict::NoNewVersion) {
         error = ErrorCode::NO_NEW_VERSION;
         return false;

@@ -1,5 +1,7 @@
 #include "VersionFile.h"
 
+#include <cctype>
+
 #include <rapidjson/document.h>
 
 namespace cocos2d::extension::versionfile {
@@ -28,7 +30,28 @@ const char* stringMember(const rapidjson::Value& object, const char* name)
     return member != object.MemberEnd() && member->value.IsString() ? member->value.GetString() : nullptr;
 }
 
+// Update, or Refused (with nothing planned) when a step could not be fetched.
+Verdict checked(std::vector<Step>& plan)
+{
+    for (const Step& step : plan) {
+        if (!isFetchable(step.url)) {
+            plan.clear();
+            return Verdict::Refused;
+        }
+    }
+    return Verdict::Update;
+}
+
 }  // namespace
+
+bool isFetchable(const std::string& url)
+{
+    const auto end = url.find("://");
+    if (end == std::string::npos) return false;
+    std::string scheme = url.substr(0, end);
+    for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return scheme == "http" || scheme == "https";
+}
 
 Verdict planPlain(const std::string& body, const std::string& packageUrl, const std::string& storedVersion,
                   std::vector<Step>& plan)
@@ -36,7 +59,7 @@ Verdict planPlain(const std::string& body, const std::string& packageUrl, const 
     const std::string newest = trimmed(body);
     if (newest.empty() || newest == storedVersion) return Verdict::NoNewVersion;
     plan.push_back(Step{packageUrl, newest});
-    return Verdict::Update;
+    return checked(plan);
 }
 
 Verdict planIncremental(const std::string& body, const std::string& versionFileUrl, const std::string& packageUrl,
@@ -70,7 +93,7 @@ Verdict planIncremental(const std::string& body, const std::string& versionFileU
     } else {
         plan.push_back(Step{packageUrl, newest});
     }
-    return Verdict::Update;
+    return checked(plan);
 }
 
 }  // namespace cocos2d::extension::versionfile

@@ -17,7 +17,11 @@ enum class Verdict {
     Update,        // the plan holds the packages to apply, in order
     NoNewVersion,  // the stored version is the newest
     Invalid,       // the text is no version file
+    Refused,       // a package to apply has a URL that is not fetchable (nothing is planned)
 };
+
+// An http:// or https:// URL (the scheme in any case): the only ones an update fetches.
+bool isFetchable(const std::string& url);
 
 // AssetsManager's file: the newest version as plain text (blanks around it ignored); an empty
 // one means there is nothing new.

@@ -3,7 +3,9 @@
 // version stored under the writable path, downloads the package (libcurl), unpacks it (libzip)
 // into the storage path, stores the new version and puts the storage path first among the search
 // paths. The network and unpacking work runs on a thread of its own; every notification reaches
-// the delegate and the callables on the main thread, through the scheduler.
+// the delegate and the callables on the main thread, through the scheduler. Only http and https
+// URLs are fetched; a package that fails leaves the storage path and the stored version as they
+// were (see UpdateTransfer.h and PackageUnpacker.h for the bounds).
 
 #include <atomic>
 #include <functional>
@@ -30,8 +32,9 @@ public:
 class AssetsManager : public Node {
 public:
     enum class ErrorCode {
-        CREATE_FILE,     // the package or the version could not be written
-        NETWORK,         // a download failed (unreachable, time-out, HTTP error, refused redirect)
+        CREATE_FILE,     // the package or the version could not be written, or too little free space
+        NETWORK,         // a download failed (unreachable, time-out, HTTP error, a URL or redirect
+                         // that is not http or https, a version file over 256 KiB)
         NO_NEW_VERSION,  // the stored version is the newest
         UNCOMPRESS,      // the package is no ZIP archive, or an entry would land outside the storage path
     };
@@ -54,7 +57,7 @@ public:
     // Fetches the version file now (blocking): true when there is a newer version to download.
     virtual bool checkUpdate();
     // Checks and, when there is something new, downloads and unpacks it, off the main thread.
-    // Does nothing while an update runs.
+    // Does nothing while an update runs; the update is over when its last notification runs.
     virtual void update();
 
     const char* getPackageUrl() const { return _packageUrl.get(); }
@@ -70,7 +73,8 @@ public:
     // Forgets the stored version, so the next update downloads again.
     void deleteVersion();
 
-    // Seconds; 0 keeps libcurl's defaults. Also the longest time a transfer may stall.
+    // Seconds; 0 keeps libcurl's connect time-out. Also how long a transfer may stay below 1 KiB/s
+    // (30 s for 0).
     void setConnectionTimeout(unsigned int timeout) { _connectionTimeout = timeout; }
     unsigned int getConnectionTimeout() const { return _connectionTimeout; }
 
@@ -138,15 +142,18 @@ private:
     };
 
     Settings snapshot();
-    std::string versionFilePath() const;
+    // planUpdate, once the scripts' own URLs are known to be fetchable.
+    bool planFetchable(const Settings& settings, std::vector<Package>& plan, ErrorCode& error) const;
     void runUpdate(Settings settings);
     bool applyPackage(const Settings& settings, const Package& package, ErrorCode& error);
     void addStorageToSearchPaths(const std::string& storagePath);
 
-    // Delivery on the main thread. The worker holds a reference for its whole run; a check on the
-    // main thread takes one per notification.
-    void post(std::function<void()> notification, bool fromWorker);
-    void notifyError(ErrorCode code, bool fromWorker);
+    // Delivery on the main thread. The worker holds a reference for its whole run, given up after
+    // its last notification, which ends the update before it runs (so it may start another); a
+    // check on the main thread takes one per notification.
+    enum class From { MainThread, Worker, WorkersLast };
+    void post(std::function<void()> notification, From from);
+    void notifyError(ErrorCode code, From from);
     void notifyProgress(float percent);
     void notifySuccess(const std::string& storagePath);
 
