@@ -1,8 +1,14 @@
 # STONEWAKE_SANITIZE: a ';'-list of sanitizers for the whole build, e.g. "address;undefined" or "thread".
 set(STONEWAKE_SANITIZE "" CACHE STRING "Sanitizers to build with (address;undefined or thread)")
 if(STONEWAKE_SANITIZE)
-  list(JOIN STONEWAKE_SANITIZE "," _sw_sanitizers)
-  add_compile_options(-fsanitize=${_sw_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  set(_sw_sanitizer_list ${STONEWAKE_SANITIZE})
+  # gcc's "undefined" leaves out float-to-int conversions out of range: named on their own.
+  if("undefined" IN_LIST _sw_sanitizer_list)
+    list(APPEND _sw_sanitizer_list float-cast-overflow)
+  endif()
+  list(JOIN _sw_sanitizer_list "," _sw_sanitizers)
+  add_compile_options(-fsanitize=${_sw_sanitizers} -fno-omit-frame-pointer
+                      -fno-sanitize-recover=undefined,float-cast-overflow)
   add_link_options(-fsanitize=${_sw_sanitizers})
 endif()
 

@@ -1,6 +1,8 @@
-// Ref counting, autorelease pools, the script engine seam, Data, Vector, log and CCASSERT.
+// Ref counting, autorelease pools, the script engine seam, Data, Vector, the checked int
+// conversion, log and CCASSERT.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -170,6 +172,25 @@ TEST(EngineValue, ConvertsAndCompares)
     EXPECT_FLOAT_EQ(copy.asValueMap().at("list").asValueVector()[1].asFloat(), 1.5f);
     EXPECT_EQ(Value(1e300).asInt(), std::numeric_limits<int>::max());  // clamps, no overflow
     EXPECT_TRUE(Value::Null.isNull());
+}
+
+// Truncation toward zero within the int range, refusal at its edges (undefined for a cast).
+TEST(EngineUtils, ToIntCheckedTruncatesWhatFitsAndRefusesTheRest)
+{
+    struct Row {
+        double value;
+        bool fits;
+        int result;
+    };
+    for (const Row& row : {Row{2.9, true, 2}, Row{-2.9, true, -2}, Row{2147483647.9, true, INT_MAX},
+                           Row{-2147483648.9, true, INT_MIN}, Row{2147483648.0, false, 0},
+                           Row{-2147483649.0, false, 0}, Row{1e30, false, 0},
+                           Row{std::numeric_limits<double>::quiet_NaN(), false, 0},
+                           Row{std::numeric_limits<double>::infinity(), false, 0}}) {
+        int out = 0;
+        EXPECT_EQ(utils::toIntChecked(row.value, &out), row.fits) << row.value;
+        EXPECT_EQ(out, row.result) << row.value;
+    }
 }
 
 TEST(EngineLog, LinesFromManyThreadsStayWhole)

@@ -41,6 +41,12 @@ bool makeColourVideo(const std::string& path, const std::string& colours, double
     return runFfmpeg(arguments);
 }
 
+bool makeStillVideo(const std::string& path, int width, int height)
+{
+    return runFfmpeg({"-f", "lavfi", "-i", "color=c=red:s=" + size(width, height) + ":r=10", "-frames:v", "1", "-c:v",
+                      "mjpeg", "-pix_fmt", "yuvj420p", path});
+}
+
 bool makeTestPatternVideo(const std::string& path, double seconds, int width, int height, int fps)
 {
     return runFfmpeg({"-f", "lavfi", "-i",

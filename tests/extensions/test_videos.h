@@ -10,6 +10,9 @@ namespace extensions_test {
 bool makeColourVideo(const std::string& path, const std::string& colours, double seconds, int width, int height,
                      int fps);
 
+// One red frame, written to `path` (Motion JPEG in a Matroska file: sides up to 65535).
+bool makeStillVideo(const std::string& path, int width, int height);
+
 // ffmpeg's moving test pattern: `seconds` long, written to `path`.
 bool makeTestPatternVideo(const std::string& path, double seconds, int width, int height, int fps);
 

@@ -7,6 +7,7 @@
 
 #include "CCLuaEngine.h"
 #include "LuaScriptHandlerMgr.h"
+#include "VideoDecoder.h"
 #include "extensions/CCVideoLayer.h"
 #include "lua_module_register.h"
 #include "lua_run_chunk.h"
@@ -217,6 +218,34 @@ TEST_F(VideoLayer, FilesThatAreNoVideoGiveNil)
         lua_pushstring(L, path.c_str());
         lua_setglobal(L, "path");
         EXPECT_EQ(run("assert(cc.CCVideoLayer:create(path) == nil)"), "") << path;
+    }
+}
+
+// Frames past a side of the image limit, or past the pixel count, are refused when the file is
+// opened, before any is decoded; a long side at the limit is fine.
+TEST_F(VideoLayer, VideosOfFramesPastTheSizeLimitsGiveNil)
+{
+    static_assert(1040LL * Image::kMaxSide > cocos2d::extension::VideoDecoder::kMaxPixels, "past the pixel count");
+    struct Row {
+        int width, height;
+        bool read;
+    };
+    for (const Row& row : {Row{Image::kMaxSide + 16, 16, false}, Row{1040, Image::kMaxSide, false},
+                           Row{16, Image::kMaxSide, true}}) {
+        const std::string size = std::to_string(row.width) + "x" + std::to_string(row.height);
+        const std::string path = dir().path() + "/" + size + ".mkv";
+        ASSERT_TRUE(makeStillVideo(path, row.width, row.height)) << size;
+        testing::internal::CaptureStdout();
+        CCVideoLayer* layer = CCVideoLayer::create(path.c_str());
+        const std::string log = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(layer != nullptr, row.read) << size;
+        EXPECT_EQ(log.find("the frames of " + path + " are too large (" + size + ")") != std::string::npos, !row.read)
+            << log;
+        lua_pushstring(L, path.c_str());
+        lua_setglobal(L, "path");
+        EXPECT_EQ(run(std::string("assert((cc.CCVideoLayer:create(path) ~= nil) == ") + (row.read ? "true)" : "false)")),
+                  "")
+            << size;
     }
 }
 

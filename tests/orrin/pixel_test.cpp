@@ -216,6 +216,12 @@ TEST_F(Pixels, IsSelectedIsFalseWithoutSpriteTextureOrSize)
     ASSERT_NE(empty, nullptr);
     EXPECT_FALSE(ZbSpriteUtil::isSelected(empty, Vec2(0, 0)));
     EXPECT_FALSE(ZbSpriteUtil::isSelected(Sprite::create(), Vec2(0, 0)));
+    // A frame larger than an int can count (a tile width of 1e30 on a map, say), or not a number.
+    for (const Rect& rect : {Rect(0, 0, 1e30f, 4), Rect(0, 0, 4, 3e9f), Rect(0, 0, NAN, 4)}) {
+        Sprite* huge = Sprite::createWithSpriteFrame(SpriteFrame::create("mask.png", rect));
+        ASSERT_NE(huge, nullptr);
+        EXPECT_FALSE(ZbSpriteUtil::isSelected(huge, Vec2(0, 1))) << rect.size.width << " x " << rect.size.height;
+    }
     // Under a frame of its own the director's framebuffer is untouched.
     Sprite* whole = Sprite::create("mask.png");
     EXPECT_TRUE(ZbSpriteUtil::isSelected(whole, Vec2(0, 1)));

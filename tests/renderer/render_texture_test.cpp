@@ -1,6 +1,8 @@
 // RenderTexture on a framebuffer object: drawing into it, the bindings it restores, saving.
 #include <GL/glew.h>
 
+#include <climits>
+
 #include "renderer_fixture.h"
 
 USING_NS_CC;
@@ -73,6 +75,19 @@ TEST_F(RenderTextureTest, EndRestoresThePreviousFramebufferAndViewport)
     image->release();
     EXPECT_EQ(rt->getSprite()->getTexture()->getPixelsWide(), 4);
     EXPECT_TRUE(rt->getSprite()->isFlippedY());
+}
+
+// A size whose pixel count, times the content scale, an int cannot hold gives no render texture.
+TEST_F(RenderTextureTest, SizesPastTheIntRangeInPixelsAreRefused)
+{
+    EXPECT_EQ(RenderTexture::create(INT_MAX, 2), nullptr);
+    EXPECT_EQ(RenderTexture::create(2, INT_MAX - 64), nullptr);
+    Director::getInstance()->setContentScaleFactor(2.0f);
+    EXPECT_EQ(RenderTexture::create((1 << 30) + 8, 2), nullptr);
+    RenderTexture* small = RenderTexture::create(2, 3);
+    Director::getInstance()->setContentScaleFactor(1.0f);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(small->getSprite()->getTexture()->getPixelsHigh(), 6);
 }
 
 TEST_F(RenderTextureTest, SaveToFileWritesAnUprightPngOnALaterFrameAndThenCallsBack)

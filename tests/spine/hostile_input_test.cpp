@@ -1,5 +1,7 @@
 // Hostile skeletons and atlases, read by both attachment loaders, with no window: each is refused
-// with its error (or read) and leaves nothing behind. The cases are inputs the fuzz targets found.
+// with its error (or read) and leaves nothing behind. The cases are inputs the fuzz targets found,
+// and a skeleton of 50,000 bones against an atlas of as many regions.
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -75,5 +77,93 @@ INSTANTIATE_TEST_SUITE_P(
              "Invalid skeleton JSON: the int of event hit is out of range"},
         Case{"EventIntAtTheLimit", skeletonWith("{}", ",\"events\":{\"hit\":{\"int\":-2147483648}}"), nullptr}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// Bones, slots and regions of a large skeleton, every name given once except that each item
+// i % 1000 == 999 repeats the name of item i - 500: references to such a name mean the first.
+class LargeSkeleton : public testing::Test {
+protected:
+    static constexpr int kCount = 50000;
+
+    static int firstOfName(int i) { return i % 1000 == 999 ? i - 500 : i; }
+    static std::string name(const char* prefix, int i) { return prefix + std::to_string(firstOfName(i)); }
+    // Some earlier bone, scattered over the whole list.
+    static int parentOf(int bone) { return static_cast<int>(static_cast<uint32_t>(bone * 2654435761u) % bone); }
+    static int boneOfSlot(int slot) { return static_cast<int>((static_cast<uint64_t>(slot) * 40503u) % kCount); }
+    static int regionOfSlot(int slot) { return kCount - 1 - slot; }
+
+    static std::string atlasText()
+    {
+        std::string atlas = "page.png\nsize: 1024,1024\n";
+        for (int i = 0; i < kCount; ++i) {
+            atlas += name("r", i) + "\n  xy: 0, 0\n  size: 8, 8\n  index: " + std::to_string(i) + "\n";
+        }
+        return atlas;
+    }
+
+    // Slot k shows attachment "a<k>", drawing region regionOfSlot(k); an animation keys every
+    // bone and slot by name.
+    static std::string skeletonJson()
+    {
+        std::string bones = "{\"name\":\"b0\"}", slots, skin, boneKeys, slotKeys;
+        for (int i = 1; i < kCount; ++i) {
+            bones += ",{\"name\":\"" + name("b", i) + "\",\"parent\":\"" + name("b", parentOf(i)) + "\"}";
+        }
+        for (int k = 0; k < kCount; ++k) {
+            const std::string comma = k ? "," : "";
+            const std::string attachment = "a" + std::to_string(k);
+            slots += comma + "{\"name\":\"" + name("s", k) + "\",\"bone\":\"" + name("b", boneOfSlot(k)) +
+                     "\",\"attachment\":\"" + attachment + "\"}";
+            skin += comma + "\"" + name("s", k) + "\":{\"" + attachment + "\":{\"path\":\"" +
+                    name("r", regionOfSlot(k)) + "\"}}";
+            boneKeys += comma + "\"" + name("b", k) + "\":{\"rotate\":[{\"time\":1}]}";
+            slotKeys += comma + "\"" + name("s", k) + "\":{\"color\":[{\"time\":2}]}";
+        }
+        return "{\"bones\":[" + bones + "],\"slots\":[" + slots + "],\"skins\":{\"default\":{" + skin +
+               "}},\"events\":{\"hit\":{}},\"animations\":{\"all\":{\"bones\":{" + boneKeys +
+               "},\"slots\":{" + slotKeys + "},\"events\":[{\"time\":3,\"name\":\"hit\"}]}}}";
+    }
+};
+
+TEST_F(LargeSkeleton, EveryReferenceResolvesToTheFirstItemOfItsName)
+{
+    const std::string atlasData = atlasText();
+    spAtlas* atlas = spAtlas_create(atlasData.data(), static_cast<int>(atlasData.size()), "", nullptr);
+    ASSERT_NE(atlas, nullptr);
+    spSkeletonJson* reader = spSkeletonJson_create(atlas);
+    spSkeletonData* data = spSkeletonJson_readSkeletonData(reader, skeletonJson().c_str());
+    ASSERT_NE(data, nullptr) << reader->error;
+    ASSERT_EQ(data->bonesCount, kCount);
+    ASSERT_EQ(data->slotsCount, kCount);
+
+    EXPECT_EQ(spAtlas_findRegion(atlas, "r499")->index, 499);  // not 999, named the same
+    for (int i = 1; i < kCount; ++i) {
+        ASSERT_EQ(data->bones[i]->parent->index, firstOfName(parentOf(i))) << "bone " << i;
+    }
+    spSkeleton* skeleton = spSkeleton_create(data);
+    for (int k = 0; k < kCount; ++k) {
+        ASSERT_EQ(data->slots[k]->boneData->index, firstOfName(boneOfSlot(k))) << "slot " << k;
+        ASSERT_EQ(skeleton->slots[k]->bone->data, data->slots[k]->boneData);
+        // A slot that repeats a name has no attachments: the skin's entries for that name went
+        // to the first slot of it.
+        const int shown = firstOfName(k) == k ? k : -1;
+        const spAttachment* attachment = skeleton->slots[k]->attachment;
+        if (shown < 0) {
+            ASSERT_EQ(attachment, nullptr) << "slot " << k;
+            attachment = spSkin_getAttachment(data->defaultSkin, firstOfName(k), ("a" + std::to_string(k)).c_str());
+        }
+        ASSERT_NE(attachment, nullptr) << "slot " << k;
+        const auto* region = static_cast<const spAtlasRegion*>(
+            reinterpret_cast<const spRegionAttachment*>(attachment)->rendererObject);
+        ASSERT_EQ(region->index, firstOfName(regionOfSlot(k))) << "slot " << k;
+    }
+    ASSERT_EQ(data->animationsCount, 1);
+    EXPECT_EQ(data->animations[0]->timelinesCount, 2 * kCount + 1);
+    EXPECT_EQ(data->animations[0]->duration, 3.0f);
+
+    spSkeleton_dispose(skeleton);
+    spSkeletonData_dispose(data);
+    spSkeletonJson_dispose(reader);
+    spAtlas_dispose(atlas);
+}
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "base/ccMacros.h"
 #include "base/CCConsole.h"
 #include "base/ccTypes.h"
+#include "base/ccUtils.h"
 #include "math/CCMath.h"
 #include "base/CCRef.h"
 #include "base/CCAutoreleasePool.h"

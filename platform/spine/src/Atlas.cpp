@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "NameIndex.h"
 #include "spine/spine.h"
+
+struct spAtlasRegionIndex : NameIndex<spAtlasRegion> {};
 
 namespace {
 
@@ -234,7 +237,11 @@ spAtlas* spAtlas_create(const char* data, int length, const char* dir, void* ren
         const std::string path = dir && *dir ? std::string(dir) + "/" + p->name : std::string(p->name);
         _spAtlasPage_createTexture(p, path.c_str());
     }
-    for (spAtlasRegion* r = atlas->regions; r; r = r->next) finishRegion(r);
+    atlas->regionIndex = new spAtlasRegionIndex();
+    for (spAtlasRegion* r = atlas->regions; r; r = r->next) {
+        finishRegion(r);
+        atlas->regionIndex->add(r);
+    }
     return atlas;
 }
 
@@ -269,13 +276,11 @@ void spAtlas_dispose(spAtlas* self)
         disposeRegion(region);
         region = next;
     }
+    delete self->regionIndex;
     FREE(self);
 }
 
 spAtlasRegion* spAtlas_findRegion(const spAtlas* self, const char* name)
 {
-    for (spAtlasRegion* region = self->regions; region; region = region->next) {
-        if (std::strcmp(region->name, name) == 0) return region;
-    }
-    return nullptr;
+    return self->regionIndex->find(name);
 }

@@ -1,9 +1,28 @@
 // Attachments, the loaders that make them, and skins that hold them.
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 #include "AttachmentVtables.h"
 #include "spine/spine.h"
+
+// A skin's entries by slot index and attachment name (the names are the entries' own).
+struct spSkinEntryIndex {
+    struct Key {
+        int slotIndex;
+        std::string_view name;
+        bool operator==(const Key& other) const { return slotIndex == other.slotIndex && name == other.name; }
+    };
+    struct Hash {
+        size_t operator()(const Key& key) const
+        {
+            return std::hash<std::string_view>()(key.name) * 31 + static_cast<size_t>(key.slotIndex);
+        }
+    };
+    std::unordered_map<Key, spSkinEntry*, Hash> entries;
+};
 
 namespace {
 
@@ -157,6 +176,7 @@ spSkin* spSkin_create(const char* name)
 {
     spSkin* self = CALLOC(spSkin, 1);
     self->name = _spStrdup(name);
+    self->entryIndex = new spSkinEntryIndex();
     return self;
 }
 
@@ -170,18 +190,18 @@ void spSkin_dispose(spSkin* self)
         FREE(entry);
         entry = next;
     }
+    delete self->entryIndex;
     FREE(self->name);
     FREE(self);
 }
 
 void spSkin_setAttachment(spSkin* self, int slotIndex, const char* name, spAttachment* attachment)
 {
-    for (spSkinEntry* entry = self->entries; entry; entry = entry->next) {
-        if (entry->slotIndex == slotIndex && std::strcmp(entry->name, name) == 0) {
-            spAttachment_dispose(entry->attachment);
-            entry->attachment = attachment;
-            return;
-        }
+    const auto found = self->entryIndex->entries.find({slotIndex, name});
+    if (found != self->entryIndex->entries.end()) {
+        spAttachment_dispose(found->second->attachment);
+        found->second->attachment = attachment;
+        return;
     }
     spSkinEntry* entry = CALLOC(spSkinEntry, 1);
     entry->slotIndex = slotIndex;
@@ -189,12 +209,11 @@ void spSkin_setAttachment(spSkin* self, int slotIndex, const char* name, spAttac
     entry->attachment = attachment;
     entry->next = self->entries;
     self->entries = entry;
+    self->entryIndex->entries.emplace(spSkinEntryIndex::Key{slotIndex, entry->name}, entry);
 }
 
 spAttachment* spSkin_getAttachment(const spSkin* self, int slotIndex, const char* name)
 {
-    for (const spSkinEntry* entry = self->entries; entry; entry = entry->next) {
-        if (entry->slotIndex == slotIndex && std::strcmp(entry->name, name) == 0) return entry->attachment;
-    }
-    return nullptr;
+    const auto found = self->entryIndex->entries.find({slotIndex, name});
+    return found == self->entryIndex->entries.end() ? nullptr : found->second->attachment;
 }

@@ -12,6 +12,7 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include "NameIndex.h"
 #include "spine/spine.h"
 
 namespace {
@@ -83,6 +84,10 @@ private:
     spSkeletonJson* _json;
     spSkeletonData* _data;
     std::string _error;
+    // Names as read so far: a skeleton of many bones must not cost a scan per reference.
+    NameIndex<spBoneData> _bones;
+    NameIndex<spSlotData> _slots;
+    NameIndex<spEventData> _events;
 };
 
 bool Reader::read(const Value& root)
@@ -141,13 +146,14 @@ bool Reader::readBones(const Value& bones)
         if (!name) return fail("Bone name missing");
         spBoneData* parent = nullptr;
         if (const char* parentName = stringOf(map, "parent", nullptr)) {
-            parent = spSkeletonData_findBone(_data, parentName);
+            parent = _bones.find(parentName);
             if (!parent) return fail(std::string("Parent bone not found: ") + parentName);
         }
         spBoneData* bone = CALLOC(spBoneData, 1);
         bone->index = _data->bonesCount;
         bone->name = _spStrdup(name);
         _data->bones[_data->bonesCount++] = bone;
+        _bones.add(bone);
         bone->parent = parent;
         bone->length = numberOf(map, "length", 0) * scale;
         bone->x = numberOf(map, "x", 0) * scale;
@@ -177,12 +183,13 @@ bool Reader::readSlots(const Value& slots)
         const char* name = stringOf(map, "name", nullptr);
         if (!name) return fail("Slot name missing");
         const char* boneName = stringOf(map, "bone", "");
-        const spBoneData* bone = spSkeletonData_findBone(_data, boneName);
+        const spBoneData* bone = _bones.find(boneName);
         if (!bone) return fail(std::string("Slot bone not found: ") + boneName);
         spSlotData* slot = CALLOC(spSlotData, 1);
         slot->index = _data->slotsCount;
         slot->name = _spStrdup(name);
         _data->slots[_data->slotsCount++] = slot;
+        _slots.add(slot);
         slot->boneData = bone;
         slot->r = slot->g = slot->b = slot->a = 1;
         if (const char* color = stringOf(map, "color", nullptr)) {
@@ -213,7 +220,7 @@ bool Reader::readSkin(const char* name, const Value& attachments)
     _data->skins[_data->skinsCount++] = skin;
     if (std::strcmp(name, "default") == 0) _data->defaultSkin = skin;
     for (const auto& slot : attachments.GetObject()) {
-        const spSlotData* slotData = spSkeletonData_findSlot(_data, slot.name.GetString());
+        const spSlotData* slotData = _slots.find(slot.name.GetString());
         if (!slotData) return fail(std::string("Slot not found: ") + slot.name.GetString());
         if (!slot.value.IsObject()) return fail("Invalid skeleton JSON: slot attachments are not an object");
         for (const auto& attachment : slot.value.GetObject()) {
@@ -291,6 +298,7 @@ bool Reader::readEvents(const Value& events)
         spEventData* data = CALLOC(spEventData, 1);
         data->name = _spStrdup(event.name.GetString());
         _data->events[_data->eventsCount++] = data;
+        _events.add(data);
         if (!event.value.IsObject()) continue;
         if (const Value* value = memberOf(event.value, "int"); value && value->IsNumber()) {
             const double number = value->GetDouble();
@@ -318,7 +326,7 @@ bool Reader::addTimeline(std::vector<spTimeline*>& timelines, spTimelineType typ
         if (!key.IsObject()) return fail("Invalid skeleton JSON: a key is not an object");
         if (type == SP_TIMELINE_EVENT) {
             const char* event = stringOf(key, "name", "");
-            if (!spSkeletonData_findEvent(_data, event)) return fail(std::string("Event not found: ") + event);
+            if (!_events.find(event)) return fail(std::string("Event not found: ") + event);
         }
         timeline->frames[timeline->framesCount++] = numberOf(key, "time", 0);
     }
@@ -337,16 +345,15 @@ bool Reader::readAnimation(const char* name, const Value& map)
         const char* name;
         spTimelineType type;
     };
-    // A timeline group: an object of targets, each an object of named timelines.
-    using Known = bool (*)(const spSkeletonData*, const char*);
-    auto group = [&](const char* key, const Named* kinds, size_t count, Known known,
-                     const char* missing) {
+    // A timeline group: an object of targets, each an object of named timelines; `known` (when
+    // given) says whether the target exists.
+    auto group = [&](const char* key, const Named* kinds, size_t count, auto known, const char* missing) {
         const Value* targets = memberOf(map, key);
         if (!targets) return true;
         if (!targets->IsObject()) return fail(std::string("Invalid skeleton JSON: \"") + key + "\" is not an object");
         for (const auto& target : targets->GetObject()) {
             const char* targetName = target.name.GetString();
-            if (known && !known(_data, targetName)) return fail(std::string(missing) + targetName);
+            if (known && !known->find(targetName)) return fail(std::string(missing) + targetName);
             if (!target.value.IsObject()) return fail("Invalid skeleton JSON: timelines are not an object");
             for (const auto& timeline : target.value.GetObject()) {
                 const char* kind = timeline.name.GetString();
@@ -377,13 +384,11 @@ bool Reader::readAnimation(const char* name, const Value& map)
     static const Named kPathKinds[] = {{"position", SP_TIMELINE_PATHCONSTRAINTPOSITION},
                                        {"spacing", SP_TIMELINE_PATHCONSTRAINTSPACING},
                                        {"mix", SP_TIMELINE_PATHCONSTRAINTMIX}};
-    auto boneKnown = [](const spSkeletonData* d, const char* n) { return spSkeletonData_findBone(d, n) != nullptr; };
-    auto slotKnown = [](const spSkeletonData* d, const char* n) { return spSkeletonData_findSlot(d, n) != nullptr; };
-
-    bool ok = group("bones", kBoneKinds, 4, boneKnown, "Bone not found: ") &&
-              group("slots", kSlotKinds, 3, slotKnown, "Slot not found: ") &&
+    const NameIndex<spBoneData>* noTargetCheck = nullptr;
+    bool ok = group("bones", kBoneKinds, 4, &_bones, "Bone not found: ") &&
+              group("slots", kSlotKinds, 3, &_slots, "Slot not found: ") &&
               perTarget("ik", SP_TIMELINE_IKCONSTRAINT) && perTarget("transform", SP_TIMELINE_TRANSFORMCONSTRAINT) &&
-              group("paths", kPathKinds, 3, nullptr, "");
+              group("paths", kPathKinds, 3, noTargetCheck, "");
 
     // Deform keys: skin, then slot, then attachment ("ffd" in older files).
     auto deform = [&](const char* key) {

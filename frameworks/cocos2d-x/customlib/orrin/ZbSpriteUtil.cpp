@@ -41,9 +41,12 @@ bool ZbSpriteUtil::isSelected(Sprite* sprite, Vec2 point)
     copy->setAnchorPoint(Vec2(0, 0));
 
     const Size size = copy->getContentSize();
-    const int width = static_cast<int>(size.width);
-    const int height = static_cast<int>(size.height);
-    if (width <= 0 || height <= 0) return false;
+    int width = 0;
+    int height = 0;
+    if (!utils::toIntChecked(size.width, &width) || !utils::toIntChecked(size.height, &height) || width <= 0 ||
+        height <= 0) {
+        return false;
+    }
     const float x = std::trunc(point.x);
     const float y = std::trunc(point.y);
     if (!(x >= 0.0f && x < static_cast<float>(width) && y >= 0.0f && y < static_cast<float>(height))) return false;

@@ -26,7 +26,7 @@ public:
     ~CCVideoLayer() override;
 
     // Autoreleased, showing the video's first frame; null when the file cannot be opened or
-    // decoded.
+    // decoded, or its frames are too large (see VideoDecoder::kMaxPixels).
     static CCVideoLayer* create(const char* path);
     bool initWithVideo(const char* path);
 

@@ -13,6 +13,8 @@ NS_CC_BEGIN
 class Image : public Ref {
 public:
     enum class Format { JPG, PNG, TIFF, WEBP, PVR, ETC, S3TC, ATITC, TGA, RAW_DATA, UNKNOWN };
+    // A side the GL textures of this build can hold; larger images are refused before decoding.
+    static constexpr int kMaxSide = 16384;
 
     Image();
     ~Image() override;

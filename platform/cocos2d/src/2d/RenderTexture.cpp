@@ -12,6 +12,7 @@
 #include "2d/CCSprite.h"
 #include "base/CCConsole.h"
 #include "base/CCDirector.h"
+#include "base/ccUtils.h"
 #include "platform/CCFileUtils.h"
 #include "renderer/CCRenderer.h"
 
@@ -67,9 +68,11 @@ bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat 
         return false;
     }
     const float scale = Director::getInstance()->getContentScaleFactor();
-    const int pw = static_cast<int>(w * scale);
-    const int ph = static_cast<int>(h * scale);
-    if (pw <= 0 || ph <= 0) return false;
+    int pw = 0;
+    int ph = 0;
+    if (!utils::toIntChecked(w * scale, &pw) || !utils::toIntChecked(h * scale, &ph) || pw <= 0 || ph <= 0) {
+        return false;
+    }
 
     _texture = new (std::nothrow) Texture2D();
     if (!_texture ||

@@ -2,6 +2,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/dict.h>
 #include <libavutil/frame.h>
 #include <libavutil/log.h>
 #include <libavutil/macros.h>
@@ -161,6 +162,18 @@ void av_frame_unref(AVFrame* frame)
 {
     SW_ON_DEMAND(avutil, av_frame_unref);
     real(frame);
+}
+
+int av_dict_set(AVDictionary** pm, const char* key, const char* value, int flags)
+{
+    SW_ON_DEMAND(avutil, av_dict_set);
+    return real(pm, key, value, flags);
+}
+
+void av_dict_free(AVDictionary** m)
+{
+    SW_ON_DEMAND(avutil, av_dict_free);
+    real(m);
 }
 
 void av_log_set_level(int level)

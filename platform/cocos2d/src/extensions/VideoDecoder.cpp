@@ -8,10 +8,44 @@ extern "C" {
 }
 
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "base/CCConsole.h"
+#include "platform/CCImage.h"
 
 namespace cocos2d::extension {
+
+namespace {
+
+struct FrameSize {
+    int width = 0, height = 0;  // 0 when not known
+
+    bool allowed() const
+    {
+        return width <= Image::kMaxSide && height <= Image::kMaxSide &&
+               static_cast<int64_t>(width) * height <= VideoDecoder::kMaxPixels;
+    }
+};
+
+FrameSize sizeOf(const AVCodecParameters* parameters)
+{
+    return {parameters->width, parameters->height};
+}
+
+// Probing decodes a few frames of every stream: its decoders refuse larger frames before they
+// allocate them.
+int findStreamInfo(AVFormatContext* format)
+{
+    const std::string maxPixels = std::to_string(VideoDecoder::kMaxPixels);
+    std::vector<AVDictionary*> options(format->nb_streams, nullptr);
+    for (AVDictionary*& streamOptions : options) av_dict_set(&streamOptions, "max_pixels", maxPixels.c_str(), 0);
+    const int result = avformat_find_stream_info(format, options.empty() ? nullptr : options.data());
+    for (AVDictionary*& streamOptions : options) av_dict_free(&streamOptions);
+    return result;
+}
+
+}  // namespace
 
 struct VideoDecoder::State {
     AVFormatContext* format = nullptr;
@@ -74,16 +108,34 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path)
         cocos2d::log("CCVideoLayer: cannot open %s", path.c_str());
         return nullptr;
     }
+    // Probing forgets a size that its decoders refused: the sizes the header states count too.
+    std::vector<FrameSize> statedSizes;
+    for (unsigned i = 0; i < state->format->nb_streams; ++i) {
+        statedSizes.push_back(sizeOf(state->format->streams[i]->codecpar));
+    }
     const AVCodec* decoder = nullptr;
-    if (avformat_find_stream_info(state->format, nullptr) < 0 ||
+    if (findStreamInfo(state->format) < 0 ||
         (state->stream = av_find_best_stream(state->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0)) < 0) {
         cocos2d::log("CCVideoLayer: no video stream in %s", path.c_str());
         return nullptr;
     }
     AVStream* stream = state->format->streams[state->stream];
+    const size_t index = static_cast<size_t>(state->stream);
+    const FrameSize stated = index < statedSizes.size() ? statedSizes[index] : FrameSize();
+    for (const FrameSize size : {stated, sizeOf(stream->codecpar)}) {
+        if (!size.allowed()) {
+            cocos2d::log("CCVideoLayer: the frames of %s are too large (%dx%d)", path.c_str(), size.width, size.height);
+            return nullptr;
+        }
+    }
     state->codec = avcodec_alloc_context3(decoder);
-    if (state->codec == nullptr || avcodec_parameters_to_context(state->codec, stream->codecpar) < 0 ||
-        avcodec_open2(state->codec, decoder, nullptr) < 0 || state->codec->width <= 0 || state->codec->height <= 0) {
+    if (state->codec == nullptr || avcodec_parameters_to_context(state->codec, stream->codecpar) < 0) {
+        cocos2d::log("CCVideoLayer: cannot decode %s", path.c_str());
+        return nullptr;
+    }
+    state->codec->max_pixels = VideoDecoder::kMaxPixels;  // also for a size that changes mid-stream
+    if (avcodec_open2(state->codec, decoder, nullptr) < 0 || state->codec->width <= 0 || state->codec->height <= 0 ||
+        !FrameSize{state->codec->width, state->codec->height}.allowed()) {
         cocos2d::log("CCVideoLayer: cannot decode %s", path.c_str());
         return nullptr;
     }

@@ -16,6 +16,10 @@ struct VideoFrame {
 
 class VideoDecoder {
 public:
+    // The most pixels a frame may have: each costs several RGBA and decoder copies. Frames of more,
+    // or with a side longer than an image may have, make the file one that cannot be decoded.
+    static constexpr int64_t kMaxPixels = 4096 * 4096;
+
     // Null when the file cannot be opened or has no video stream that can be decoded.
     static std::unique_ptr<VideoDecoder> open(const std::string& path);
     ~VideoDecoder();

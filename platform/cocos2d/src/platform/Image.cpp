@@ -15,9 +15,6 @@ namespace cocos2d {
 
 namespace {
 
-// A side the GL textures of this build can hold; larger images are refused before decoding.
-constexpr png_uint_32 kMaxSide = 16384;
-
 bool isPng(const unsigned char* data, ssize_t len)
 {
     return data && len >= 8 && png_sig_cmp(const_cast<png_bytep>(data), 0, 8) == 0;
@@ -87,7 +84,8 @@ bool Image::initWithImageData(const unsigned char* data, ssize_t dataLen)
         log("Image: bad PNG data: %s", image.message);
         return false;
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+    if (image.width == 0 || image.height == 0 || image.width > static_cast<png_uint_32>(kMaxSide) ||
+        image.height > static_cast<png_uint_32>(kMaxSide)) {
         log("Image: refusing a PNG of %u x %u pixels", image.width, image.height);
         png_image_free(&image);
         return false;
@@ -119,8 +117,7 @@ bool Image::initWithRawData(const unsigned char* data, ssize_t dataLen, int widt
 {
     reset();
     (void)preMulti;
-    if (!data || width <= 0 || height <= 0 || width > static_cast<int>(kMaxSide) ||
-        height > static_cast<int>(kMaxSide) || bitsPerComponent != 8) {
+    if (!data || width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || bitsPerComponent != 8) {
         return false;
     }
     const ssize_t size = static_cast<ssize_t>(width) * height * 4;

@@ -59,10 +59,13 @@ struct spAtlasRegion {
     spAtlasRegion* next;
 };
 
+struct spAtlasRegionIndex;
+
 struct spAtlas {
     spAtlasPage* pages;
     spAtlasRegion* regions;
     void* rendererObject;
+    spAtlasRegionIndex* regionIndex;  // the regions by name, made when the text is read
 };
 
 // Parses atlas text; dir is the folder the page images are in. Null when the text is not an atlas.
@@ -173,9 +176,12 @@ struct spSkinEntry {
     spSkinEntry* next;
 };
 
+struct spSkinEntryIndex;
+
 struct spSkin {
     const char* name;
     spSkinEntry* entries;
+    spSkinEntryIndex* entryIndex;  // the entries by slot and name
 };
 
 spSkin* spSkin_create(const char* name);
