@@ -119,6 +119,28 @@ TEST_F(MapLoaderBinding, FailedChecksInsideAScriptRaise)
               "true 0");
 }
 
+// In a coroutine the failed check ends the coroutine alone: resume (or the wrapped function)
+// reports it with its text, and the chunk that resumed it runs to its end and succeeds.
+TEST_F(MapLoaderBinding, AFailedCheckInsideACoroutineEndsOnlyTheCoroutine)
+{
+    cocos2d::seams::LogCapture log;
+    EXPECT_EQ(stack->executeString(R"(
+        local co = coroutine.create(function() coroutine.yield() return loader:getGIDAt("ground", {x = 10, y = 0}) end)
+        coroutine.resume(co)
+        local ok, e = coroutine.resume(co)
+        local wrappedOk, wrappedError = pcall(coroutine.wrap(function() return loader:getGIDAt("", {x = 0, y = 0}) end))
+        local function text(e) return (tostring(e):gsub("^[^:]*:%d+: ", "")) end
+        outcome = table.concat({tostring(ok), text(e), coroutine.status(co), tostring(wrappedOk), text(wrappedError),
+                                loader:getGIDAt("top", {x = 9, y = 7})}, "|")
+        return 1
+    )"), 1);
+    EXPECT_EQ(globalString("outcome"),
+              "false|ASSERT FAILED ON LUA EXECUTE: TMXLayerInfo: invalid position|dead|"
+              "false|ASSERT FAILED ON LUA EXECUTE: Invalid layer name!|22");
+    EXPECT_THAT(log.lines(), testing::Not(testing::Contains(HasSubstr("[LUA ERROR]"))));
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
 TEST_F(MapLoaderBinding, AnEncryptedMapIsReadThroughTheDataHook)
 {
     installKey();
