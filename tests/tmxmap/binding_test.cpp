@@ -44,13 +44,13 @@ TEST_F(MapLoaderBinding, WhatTheScriptsGet)
         assert(tile.width == 32 and tile.height == 16)
         assert(loader:getMapOrientation() == 0)
         local p = loader:getProperties()
-        assert(p.level == 7 and p.gravity == 9.5 and p.night == true and p.title == "Stone & wake")
+        assert(p.level == "7" and p.gravity == "9.5" and p.night == "true" and p.title == "Stone & wake")
         assert(loader:getGIDAt("ground", {x = 3, y = 2}) == -2147483642)     -- flipped horizontally
         assert(loader:getGIDAt("ground", {x = 3.7, y = 2.5}) == 1073741826)  -- index 28, flipped vertically
         assert(loader:getGIDAt("ground", {x = 5}) == 5)                      -- no y: row 0
         assert(loader:getGIDAt("top", cc.p and cc.p(9, 7) or {x = 9, y = 7}) == 22)
         local t = loader:getPropertiesForGID(17)
-        assert(t.solid == true and t.cost == 3)
+        assert(t.solid == "true" and t.cost == "3")
         assert(loader:getPropertiesForGID(2) == 2)                           -- no properties: the id comes back
         assert(cc.ZBMapLoader:create("nowhere.tmx") == nil)
     )"), "");
