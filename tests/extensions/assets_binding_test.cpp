@@ -150,6 +150,33 @@ TEST(ScriptHandlerMgrCustom, TypesStayWithinTheirRange)
     cocos2d::ScriptHandlerMgr::destroyInstance();
 }
 
+// The base class has the manager's own methods: a manager that reaches the scripts as a
+// "cc.AssetsManager" uses them, and the derived class inherits them (shadowing each).
+TEST_F(AssetsBinding, TheBaseClassHasTheManagersOwnMethods)
+{
+    auto* base = new cocos2d::extension::AssetsManager("p", nullptr, "/tmp/base");
+    base->autorelease();
+    object_to_luaval(L, "cc.AssetsManager", base);
+    lua_setglobal(L, "base");
+    EXPECT_EQ(run(R"(
+        assert(tolua.type(base) == "cc.AssetsManager")
+        assert(base:getPackageUrl() == "p" and base:getVersionFileUrl() == nil and base:getStoragePath() == "/tmp/base/")
+        assert(rawequal(base:setVersionFileUrl("v"), base) and base:getVersionFileUrl() == "v")
+        assert(rawequal(base:setConnectionTimeout(3), base) and base:getConnectionTimeout() == 3)
+        assert(rawequal(base:setPackageUrl("q"), base) and base:getPackageUrl() == "q")
+        assert(rawequal(base:setStoragePath("/tmp/other"), base) and base:getStoragePath() == "/tmp/other/")
+        assert(base:getVersion() == "" and rawequal(base:deleteVersion(), base))
+        for _, name in ipairs({"setStoragePath", "setPackageUrl", "checkUpdate", "getStoragePath", "update",
+                               "setConnectionTimeout", "setVersionFileUrl", "getPackageUrl", "getConnectionTimeout",
+                               "getVersion", "getVersionFileUrl", "deleteVersion", "setDelegate"}) do
+            assert(cc.AssetsManager[name] ~= nil and m[name] ~= nil and m[name] ~= cc.AssetsManager[name], name)
+        end
+        m:setPackageUrl("derived")
+        assert(cc.AssetsManager.getPackageUrl(m) == "derived")   -- a derived manager is one too
+        assert(not pcall(cc.AssetsManagerIncrement.getPackageUrl, base))
+    )"), "");
+}
+
 TEST_F(AssetsBinding, CreateTakesSixValuesAndCallsNoneOfTheLastThree)
 {
     ASSERT_EQ(run("c = cc.AssetsManagerIncrement:create('p', 'v', '/tmp/s', track('a'), track('b'), track('c'))"
@@ -219,6 +246,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, AssetsBindingText, testing::Values(
     TextCase{"SetDelegateOnNil", "cc.AssetsManagerIncrement.setDelegate(nil, function() end, 0)",
              "invalid 'self' in function '" + kSetDelegate + "'\n"},
     TextCase{"SetDelegateReturnsNothing", "assert(select('#', m:setDelegate(function() end, 0)) == 0)", ""},
+    TextCase{"BaseMethodOnNil", "cc.AssetsManager.update(nil)",
+             "invalid 'cobj' in function 'lua_cocos2dx_extension_AssetsManager_update'"},
+    TextCase{"BaseGetterWithAnArgument", "cc.AssetsManager.getVersion(m, 1)",
+             "cc.AssetsManager:getVersion has wrong number of arguments: 1, was expecting 0 \n"},
+    TextCase{"BaseSetterWithATable", "cc.AssetsManager.setPackageUrl(m, {})",
+             "invalid arguments in function 'lua_cocos2dx_extension_AssetsManager_setPackageUrl'"},
     TextCase{"BaseClassHasItsOwnSetDelegate",
              "assert(cc.AssetsManager.setDelegate ~= nil and cc.AssetsManager.setDelegate ~= m.setDelegate)", ""}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });

@@ -123,6 +123,22 @@ TEST_F(UiAdditions, ForceEndEditingEndsTheInputAndReturnsTheBox)
               "");
 }
 
+// The engine's forms with a background image (taken, not drawn) make the same box.
+TEST_F(UiAdditions, EditBoxesAreCreatedWithOrWithoutABackgroundImage)
+{
+    EXPECT_EQ(run(R"(
+        for _, box in ipairs({ccui.EditBox:create({width = 80, height = 24}, "box.png"),
+                              ccui.EditBox:create({width = 80, height = 24}, "box.png", 0),
+                              ccui.EditBox:create({width = 80, height = 24}, "box.png", 1)}) do
+            assert(tolua.type(box) == "ccui.EditBox")
+            local size = box:getContentSize()
+            assert(size.width == 80 and size.height == 24)
+            box:setText("typed")
+            assert(box:getText() == "typed")
+        end
+    )"), "");
+}
+
 struct TextCase {
     const char* code;
     std::string error;
@@ -146,6 +162,11 @@ TEST_F(UiAdditions, Texts)
               "ccui.RichText:enableShadow has wrong number of arguments: 4, was expecting 0 \n"},
              {"r:enableShadow({}, 5)", "invalid arguments in function 'lua_cocos2dx_ui_RichText_enableShadow'"},
              {"ccui.RichText.getRealSize(nil)", "invalid 'cobj' in function 'lua_cocos2dx_ui_RichText_getRealSize'"},
+             {"ccui.EditBox:create()", "ccui.EditBox:create has wrong number of arguments: 0, was expecting 1\n "},
+             {"ccui.EditBox:create({width = 1, height = 1}, 'box.png', {})",
+              "ccui.EditBox:create has wrong number of arguments: 3, was expecting 1\n "},
+             {"ccui.EditBox:create({width = 1, height = 1}, 'box.png', 0, 1)",
+              "ccui.EditBox:create has wrong number of arguments: 4, was expecting 1\n "},
              {"e:forceEndEditing(1)", "ccui.EditBox:forceEndEditing has wrong number of arguments: 1, was expecting 0 \n"},
              {"ccui.EditBox.forceEndEditing(nil)", "invalid 'cobj' in function 'lua_cocos2dx_ui_EditBox_forceEndEditing'"},
              {"assert(e.setPosition and r.addChild, 'node methods through ccui.Widget')", ""}}) {

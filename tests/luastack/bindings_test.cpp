@@ -89,6 +89,21 @@ TEST_F(BindingsTest, NodesScenesAndTheDirector)
     }
 }
 
+TEST_F(BindingsTest, DrawNodesTakeADefaultLineWidth)
+{
+    ASSERT_EQ(run("plain = cc.DrawNode:create()  wide = cc.DrawNode:create(5.5)"), "");
+    auto lineWidthOf = [this](const char* name) {
+        lua_getglobal(L, name);
+        auto* node = static_cast<cocos2d::DrawNode*>(tolua_tousertype(L, -1, nullptr));
+        lua_pop(L, 1);
+        return node ? node->getLineWidth() : -1.0f;
+    };
+    EXPECT_EQ(lineWidthOf("plain"), 2.0f);
+    EXPECT_EQ(lineWidthOf("wide"), 5.5f);
+    EXPECT_THAT(run("cc.DrawNode:create(1, 2)"),
+                HasSubstr("cc.DrawNode:create has wrong number of arguments: 2, was expecting 0\n "));
+}
+
 TEST_F(BindingsTest, CallFuncRunsItsLuaFunctionAndReleasesItWithTheAction)
 {
     ASSERT_EQ(run("calls = 0  weak = setmetatable({}, {__mode = 'v'})"

@@ -163,6 +163,46 @@ TEST_F(QrNodeSaveTest, LogsWhenTheFunctionReturnsTrueOrANonZeroNumber)
     }
 }
 
+// A name without ".png" is written as a PNG under that name and reported; a ".jpg" name is
+// refused at once; a file that cannot be written (the name is a folder) is never reported. The
+// function is let go of every time.
+TEST_F(QrNodeSaveTest, HandsOnlyAWrittenFileToTheFunction)
+{
+    ASSERT_EQ(createNode("'hello'"), "");
+    ASSERT_EQ(save("qr42"), "");
+    EXPECT_EQ(run("assert(started == true)"), "");
+    EXPECT_GT(framesUntilSaved(), 0);
+    EXPECT_EQ(globalString("saved"), writable + "qr42");
+    const auto read = swtest::decodePngFile(writable + "qr42");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width, 200);
+    EXPECT_TRUE(functionReleased());
+
+    ASSERT_TRUE(cocos2d::FileUtils::getInstance()->createDirectory(writable + "taken"));
+    for (const char* name : {"qr42.jpg", "taken"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(run("calls = 0"), "");
+        ASSERT_EQ(save(name), "");
+        EXPECT_EQ(run(std::string("assert(started == ") + (name[0] == 'q' ? "false" : "true") + ")"), "");
+        EXPECT_EQ(framesUntilSaved(3), 0);
+        EXPECT_TRUE(functionReleased());
+    }
+    EXPECT_FALSE(cocos2d::FileUtils::getInstance()->isFileExist(writable + "qr42.jpg"));
+}
+
+// The director ends before the save's frame: nothing is called, and the save lets go of the
+// function and of its render texture (LeakSanitizer watches this run).
+TEST_F(QrNodeSaveTest, ASaveDroppedWhenTheDirectorEndsKeepsNothing)
+{
+    ASSERT_EQ(createNode("'hello'"), "");
+    ASSERT_EQ(save("late.png"), "");
+    EXPECT_EQ(run("assert(started == true)"), "");
+    cocos2d::Director::getInstance()->end();
+    cocos2d::Director::getInstance()->mainLoop();
+    EXPECT_EQ(globalNumber("calls"), 0);
+    EXPECT_TRUE(functionReleased());
+}
+
 TEST_F(QrNodeSaveTest, RefusesNamesOutsideTheWritableFolderAndSizesNoTextureCanHave)
 {
     ASSERT_EQ(createNode("'hello'"), "");

@@ -67,6 +67,7 @@ TEST_F(QrNodeTest, ScaleContentSizeAndDrawingFollowTheSymbol)
         EXPECT_EQ(drawing->getPosition(), Vec2(-c.drawSize / 2, c.drawSize / 2));
         EXPECT_EQ(drawing->getScaleX(), 1.0f);
         EXPECT_EQ(drawing->getScaleY(), -1.0f);
+        EXPECT_EQ(drawing->getLineWidth(), 2.0f);
         EXPECT_EQ(drawingEdge(drawing), c.drawSize);
         // n * n modules and four quiet-zone strips, two triangles each.
         EXPECT_EQ(drawing->getTriangleVertices().size(), size_t(6 * (c.symbolSize * c.symbolSize + 4)));

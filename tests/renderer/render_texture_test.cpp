@@ -2,6 +2,9 @@
 #include <GL/glew.h>
 
 #include <climits>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "renderer_fixture.h"
 
@@ -133,6 +136,39 @@ TEST_F(RenderTextureTest, NamesOutsideTheWritablePathAreRefused)
     EXPECT_TRUE(rt->saveToFile("a..b/..c.png", true));
     runFrames(Scene::create(), 2);
     EXPECT_TRUE(FileUtils::getInstance()->isFileExist(FileUtils::getInstance()->getWritablePath() + "a..b/..c.png"));
+}
+
+// A name without ".png" still gets the PNG it was promised; a file that cannot be written (the
+// name is a folder) is never reported as saved, and the save lets go of everything it held.
+TEST_F(RenderTextureTest, TheCallbackHearsOnlyOfAWrittenPngWhateverTheName)
+{
+    const std::string writable = FileUtils::getInstance()->getWritablePath();
+    ASSERT_TRUE(FileUtils::getInstance()->createDirectory(writable + "taken"));
+    const struct {
+        const char* name;
+        bool written;
+    } cases[] = {{"shot", true}, {"shots/qr42.PNG", true}, {"shot.bmp", true}, {"taken", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderTexture* rt = RenderTexture::create(3, 2);
+        ASSERT_NE(rt, nullptr);
+        rt->retain();
+        auto held = std::make_shared<int>(0);  // lives as long as the callback does
+        std::vector<std::string> calls;
+        ASSERT_TRUE(rt->saveToFile(c.name, true, [&calls, held](RenderTexture*, const std::string& path) {
+            calls.push_back(path);
+        }));
+        runFrames(Scene::create(), 2);
+        EXPECT_EQ(calls, c.written ? std::vector<std::string>{writable + c.name} : std::vector<std::string>{});
+        EXPECT_EQ(held.use_count(), 1) << "the callback is gone";
+        EXPECT_EQ(rt->getReferenceCount(), 1u);
+        rt->release();
+        if (c.written) {
+            const auto png = swtest::decodePngFile(writable + c.name);
+            ASSERT_TRUE(png.has_value());
+            EXPECT_EQ(png->width, 3);
+        }
+    }
 }
 
 TEST_F(RenderTextureTest, ASaveStillPendingWhenTheDirectorEndsReleasesItsTarget)

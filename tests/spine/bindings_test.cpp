@@ -2,6 +2,9 @@
 // failure texts under pcall, on a real skeleton in a real window.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "LuaBasicConversions.h"
 #include "cocos2d/test_seams.h"
 #include "lua_call_table.h"
 #include "skeleton_fixture.h"
@@ -99,6 +102,31 @@ TEST_F(SpBindings, ResultsAsTheScriptsSeeThem)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(resultOf(c.code), c.expected) << c.name;
+        spine::SkeletonAnimation::removeAllSkData();
+    }
+}
+
+// The scale is narrowed as the binding layer's own conversion narrows a number: a value just past
+// the float range is an infinity (a plain cast rounds it to the largest float), so the root bone
+// at 0 comes out not a number. The bone positions of the file are 0 and 40.
+TEST_F(SpBindings, TheScaleIsNarrowedAsTheBindingLayerNarrowsANumber)
+{
+    auto same = [](float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    for (const char* scale : {"0.5", "3.4028235e38", "-1e300", "0 / 0"}) {
+        SCOPED_TRACE(scale);
+        ASSERT_EQ(protectedCall(std::string("scale = ") + scale +
+                                " data = sp.SkeletonAnimation:addSkDataToCache(JSON, ATLAS, scale)"),
+                  "");
+        lua_getglobal(L, "scale");
+        float expected = 0;
+        ASSERT_TRUE(luaval_to_float(L, -1, &expected));
+        lua_getglobal(L, "data");
+        const auto* data = static_cast<const spSkeletonData*>(tolua_tousertype(L, -1, nullptr));
+        lua_pop(L, 2);
+        ASSERT_NE(data, nullptr);
+        ASSERT_EQ(data->bonesCount, 2);
+        EXPECT_TRUE(same(data->bones[0]->x, 0 * expected)) << data->bones[0]->x;
+        EXPECT_TRUE(same(data->bones[1]->x, 40 * expected)) << data->bones[1]->x;
         spine::SkeletonAnimation::removeAllSkData();
     }
 }

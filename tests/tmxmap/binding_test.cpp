@@ -44,13 +44,13 @@ TEST_F(MapLoaderBinding, WhatTheScriptsGet)
         assert(tile.width == 32 and tile.height == 16)
         assert(loader:getMapOrientation() == 0)
         local p = loader:getProperties()
-        assert(p.level == 7 and p.gravity == 9.5 and p.night == true and p.title == "Stone & wake")
+        assert(p.level == "7" and p.gravity == "9.5" and p.night == "true" and p.title == "Stone & wake")
         assert(loader:getGIDAt("ground", {x = 3, y = 2}) == -2147483642)     -- flipped horizontally
         assert(loader:getGIDAt("ground", {x = 3.7, y = 2.5}) == 1073741826)  -- index 28, flipped vertically
         assert(loader:getGIDAt("ground", {x = 5}) == 5)                      -- no y: row 0
         assert(loader:getGIDAt("top", cc.p and cc.p(9, 7) or {x = 9, y = 7}) == 22)
         local t = loader:getPropertiesForGID(17)
-        assert(t.solid == true and t.cost == 3)
+        assert(t.solid == "true" and t.cost == "3")
         assert(loader:getPropertiesForGID(2) == 2)                           -- no properties: the id comes back
         assert(cc.ZBMapLoader:create("nowhere.tmx") == nil)
     )"), "");
@@ -117,6 +117,28 @@ TEST_F(MapLoaderBinding, FailedChecksInsideAScriptRaise)
               "false ASSERT FAILED ON LUA EXECUTE: TMXLayerInfo: invalid position|"
               "false ASSERT FAILED ON LUA EXECUTE: Invalid layer name!|"
               "true 0");
+}
+
+// In a coroutine the failed check ends the coroutine alone: resume (or the wrapped function)
+// reports it with its text, and the chunk that resumed it runs to its end and succeeds.
+TEST_F(MapLoaderBinding, AFailedCheckInsideACoroutineEndsOnlyTheCoroutine)
+{
+    cocos2d::seams::LogCapture log;
+    EXPECT_EQ(stack->executeString(R"(
+        local co = coroutine.create(function() coroutine.yield() return loader:getGIDAt("ground", {x = 10, y = 0}) end)
+        coroutine.resume(co)
+        local ok, e = coroutine.resume(co)
+        local wrappedOk, wrappedError = pcall(coroutine.wrap(function() return loader:getGIDAt("", {x = 0, y = 0}) end))
+        local function text(e) return (tostring(e):gsub("^[^:]*:%d+: ", "")) end
+        outcome = table.concat({tostring(ok), text(e), coroutine.status(co), tostring(wrappedOk), text(wrappedError),
+                                loader:getGIDAt("top", {x = 9, y = 7})}, "|")
+        return 1
+    )"), 1);
+    EXPECT_EQ(globalString("outcome"),
+              "false|ASSERT FAILED ON LUA EXECUTE: TMXLayerInfo: invalid position|dead|"
+              "false|ASSERT FAILED ON LUA EXECUTE: Invalid layer name!|22");
+    EXPECT_THAT(log.lines(), testing::Not(testing::Contains(HasSubstr("[LUA ERROR]"))));
+    EXPECT_EQ(lua_gettop(L), 0);
 }
 
 TEST_F(MapLoaderBinding, AnEncryptedMapIsReadThroughTheDataHook)

@@ -48,9 +48,9 @@ TEST_F(MapLoaderTest, CopiesTheMapsInformation)
     EXPECT_EQ(loader->getMapSize(), cocos2d::Size(10, 8));
     EXPECT_EQ(loader->getTileSize(), cocos2d::Size(32, 16));
     EXPECT_EQ(loader->getMapOrientation(), 0);
-    EXPECT_EQ(loader->getProperties()["level"].asInt(), 7);
-    EXPECT_EQ(describe(loader->getPropertiesForGID(6)), "map{kind=string:water,speed=number:0.25,}");
-    EXPECT_EQ(describe(loader->getPropertiesForGID(17)), "map{cost=number:3,solid=bool:true,}");
+    EXPECT_EQ(describe(loader->getProperties()["level"]), "string:7");
+    EXPECT_EQ(describe(loader->getPropertiesForGID(6)), "map{kind=string:water,speed=string:0.25,}");
+    EXPECT_EQ(describe(loader->getPropertiesForGID(17)), "map{cost=string:3,solid=string:true,}");
     EXPECT_TRUE(loader->getPropertiesForGID(2).isNull());
     EXPECT_TRUE(loader->getPropertiesForGID(-1).isNull());
 }

@@ -49,8 +49,9 @@ cocos2d::ValueMap toMap(lua_State* L, int index)
 cocos2d::Value toValue(lua_State* L, int index)
 {
     switch (lua_type(L, index)) {
-    case LUA_TBOOLEAN: return cocos2d::Value(lua_toboolean(L, index) != 0);
-    case LUA_TNUMBER: return cocos2d::Value(static_cast<double>(lua_tonumber(L, index)));
+    // The editor's typed values back to their text in the file ("7", "9.5", "true").
+    case LUA_TBOOLEAN: return cocos2d::Value(std::string(lua_toboolean(L, index) ? "true" : "false"));
+    case LUA_TNUMBER:
     case LUA_TSTRING: return cocos2d::Value(std::string(lua_tostring(L, index)));
     case LUA_TTABLE: return cocos2d::Value(toMap(L, index));
     default: return cocos2d::Value();

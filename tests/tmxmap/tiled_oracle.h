@@ -1,7 +1,8 @@
 #pragma once
 // The map editor itself as the oracle: Debian's `tiled` reads a map and exports it as Lua (sizes,
-// orientation, tilesets embedded, layers, typed properties) and as CSV (the tile values of each
-// layer: the index in its tileset with the flip bits, -1 for an empty cell).
+// orientation, tilesets embedded, layers, typed properties, turned back into their text) and as
+// CSV (the tile values of each layer: the index in its tileset with the flip bits, -1 for an
+// empty cell).
 
 #include <cstdint>
 #include <map>
@@ -38,8 +39,7 @@ bool tiledInstalled();
 // nullopt with the reason in *error when the editor cannot read or export the map.
 std::optional<TiledMap> readWithTiled(const std::string& mapPath, std::string* error);
 
-// "number:0.25", "bool:true", "string:water", "map{a=...,b=...}": a value by its kind, so that
-// an int or float property compares equal to Lua's number.
+// "string:water", "number:0.25", "bool:true", "map{a=...,b=...}": a value by its kind.
 std::string describe(const cocos2d::Value& value);
 std::string describe(const cocos2d::ValueMap& map);
 

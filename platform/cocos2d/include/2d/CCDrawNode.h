@@ -5,11 +5,17 @@
 
 NS_CC_BEGIN
 
+#define DEFAULT_LINE_WIDTH 2
+
 // Filled shapes in node coordinates, kept as coloured triangles and drawn with GL on every visit
 // under the node's transform.
 class DrawNode : public Node {
 public:
-    CREATE_FUNC(DrawNode);
+    // The line width is kept for the lines of the engine's other shapes, which are not in this build.
+    static DrawNode* create(float defaultLineWidth = DEFAULT_LINE_WIDTH);
+
+    float getLineWidth() const { return _lineWidth; }
+    void setLineWidth(float lineWidth) { _lineWidth = lineWidth; }
 
     // Two triangles covering the axis-parallel rectangle between the corners.
     void drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color);
@@ -25,7 +31,8 @@ public:
     const std::vector<Vertex>& getTriangleVertices() const { return _vertices; }
 
 protected:
-    DrawNode() = default;
+    explicit DrawNode(float lineWidth) : _lineWidth(lineWidth) {}
+    float _lineWidth;
     std::vector<Vertex> _vertices;
 };
 

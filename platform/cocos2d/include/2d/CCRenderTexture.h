@@ -35,10 +35,11 @@ public:
     // Whether saveToFile takes the name: not empty, not absolute, no ".." part.
     static bool isSavableName(const std::string& filename);
 
-    // Saves the texture to a PNG under the writable path after the next frame is drawn, then
-    // calls `callback` on the main thread with this render texture and the file's full path.
-    // False at once for a name that is empty, absolute or has a ".." part, or for a format
-    // other than PNG.
+    // Saves the texture to a PNG under the writable path after the next frame is drawn (a name
+    // without ".png" too), then calls `callback` on the main thread with this render texture and
+    // the file's full path; not when the file could not be written (the callback is then
+    // destroyed uncalled). False at once for a name that is empty, absolute or has a ".." part,
+    // or for a format other than PNG (a ".jpg" or ".jpeg" name).
     bool saveToFile(const std::string& filename, bool isRGBA = true,
                     std::function<void(RenderTexture*, const std::string&)> callback = nullptr);
     bool saveToFile(const std::string& filename, Image::Format format, bool isRGBA = true,

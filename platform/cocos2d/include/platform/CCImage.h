@@ -40,6 +40,9 @@ public:
     // Writes a PNG ("*.png", any letter case; other formats are refused). With isToRGB the
     // alpha channel is dropped.
     bool saveToFile(const std::string& filename, bool isToRGB = true);
+    // Writes a PNG whatever the name's extension (protected in the engine; the render texture,
+    // which has chosen the format already, writes through it).
+    bool saveImageToPNG(const std::string& filePath, bool isToRGB);
 
 private:
     void reset();

@@ -3,8 +3,20 @@
 #include <GL/glew.h>
 
 #include <cstddef>
+#include <new>
 
 namespace cocos2d {
+
+DrawNode* DrawNode::create(float defaultLineWidth)
+{
+    auto* node = new (std::nothrow) DrawNode(defaultLineWidth);
+    if (node && node->init()) {
+        node->autorelease();
+        return node;
+    }
+    delete node;
+    return nullptr;
+}
 
 void DrawNode::drawSolidRect(const Vec2& origin, const Vec2& destination, const Color4F& color)
 {

@@ -252,10 +252,15 @@ bool RenderTexture::saveToFile(const std::string& filename, Image::Format format
 void RenderTexture::onSaveToFile(const std::string& fullPath, bool isRGBA,
                                  const std::function<void(RenderTexture*, const std::string&)>& callback)
 {
+    // The format is PNG by now, whatever the name ends with ("shot" is written as a PNG too).
     Image* image = newImage(true);
-    if (!image || !image->saveToFile(fullPath, !isRGBA)) log("RenderTexture: saving %s failed", fullPath.c_str());
+    const bool written = image && image->saveImageToPNG(fullPath, !isRGBA);
     CC_SAFE_RELEASE(image);
-    // As the engine does, the completion hears of the save whether or not the file was written.
+    // The completion is told of a written file only: it hands the path on as the file's.
+    if (!written) {
+        log("RenderTexture: saving %s failed", fullPath.c_str());
+        return;
+    }
     if (callback) callback(this, fullPath);
 }
 

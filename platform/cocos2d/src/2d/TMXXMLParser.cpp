@@ -1,6 +1,5 @@
 #include "2d/CCTMXXMLParser.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -77,30 +76,13 @@ std::string resolveAgainst(const std::string& folder, const std::string& name)
     return folder + name;
 }
 
-// A property by its declared type; a value that does not read as its type stays a string.
+// A property as the file writes it, whatever its declared type: scripts written for the engine
+// compare and convert the text themselves (props.secret == "true", tonumber(props.level)).
 Value propertyValue(const XMLElement* property)
 {
-    const std::string type = stringAttribute(property, "type");
     const char* raw = property->Attribute("value");
     if (!raw) raw = property->GetText();  // multi-line strings are written as the element's text
-    const std::string text = raw ? raw : "";
-    if (type == "int") {
-        char* end = nullptr;
-        errno = 0;
-        const long value = std::strtol(text.c_str(), &end, 10);
-        if (errno == 0 && end != text.c_str() && *end == '\0' && value >= std::numeric_limits<int>::min() &&
-            value <= std::numeric_limits<int>::max()) {
-            return Value(static_cast<int>(value));
-        }
-    } else if (type == "float") {
-        char* end = nullptr;
-        const double value = std::strtod(text.c_str(), &end);
-        if (end != text.c_str() && *end == '\0') return Value(value);
-    } else if (type == "bool") {
-        if (text == "true" || text == "1") return Value(true);
-        if (text == "false" || text == "0") return Value(false);
-    }
-    return Value(text);
+    return Value(std::string(raw ? raw : ""));
 }
 
 void readProperties(const XMLElement* owner, ValueMap& out)

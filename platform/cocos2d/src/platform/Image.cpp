@@ -135,8 +135,17 @@ bool Image::initWithRawData(const unsigned char* data, ssize_t dataLen, int widt
 
 bool Image::saveToFile(const std::string& filename, bool isToRGB)
 {
-    if (!_data || !hasPngExtension(filename)) {
+    if (!hasPngExtension(filename)) {
         log("Image: cannot save %s (only PNG files are written)", filename.c_str());
+        return false;
+    }
+    return saveImageToPNG(filename, isToRGB);
+}
+
+bool Image::saveImageToPNG(const std::string& filePath, bool isToRGB)
+{
+    if (!_data) {
+        log("Image: cannot save %s (no image)", filePath.c_str());
         return false;
     }
     png_image image;
@@ -156,8 +165,8 @@ bool Image::saveToFile(const std::string& filename, bool isToRGB)
         pixels = rgb;
         image.format = PNG_FORMAT_RGB;
     }
-    const bool ok = png_image_write_to_file(&image, filename.c_str(), 0, pixels, 0, nullptr) != 0;
-    if (!ok) log("Image: cannot write %s: %s", filename.c_str(), image.message);
+    const bool ok = png_image_write_to_file(&image, filePath.c_str(), 0, pixels, 0, nullptr) != 0;
+    if (!ok) log("Image: cannot write %s: %s", filePath.c_str(), image.message);
     std::free(rgb);
     return ok;
 }

@@ -16,6 +16,13 @@ EditBox* EditBox::create(const Size& size)
     return nullptr;
 }
 
+EditBox* EditBox::create(const Size& size, const std::string& normal9SpriteBg, TextureResType texType)
+{
+    (void)normal9SpriteBg;
+    (void)texType;
+    return create(size);
+}
+
 bool EditBox::initWithSize(const Size& size)
 {
     if (!Widget::init()) return false;

@@ -206,9 +206,12 @@ int lua_cocos2dx_Scene_create(lua_State* L)
     return callStatic(L, {"cc.Scene", "cc.Scene:create", __func__}, &Scene::create);
 }
 
+// cc.DrawNode:create([defaultLineWidth])
 int lua_cocos2dx_DrawNode_create(lua_State* L)
 {
-    return callStatic(L, {"cc.DrawNode", "cc.DrawNode:create", __func__}, &DrawNode::create);
+    return callStaticOverloads(
+        L, {"cc.DrawNode", "cc.DrawNode:create", __func__}, kStaticArity, 0,
+        +[] { return DrawNode::create(); }, +[](float defaultLineWidth) { return DrawNode::create(defaultLineWidth); });
 }
 
 // drawNode:drawSolidRect(origin, destination, color4f)

@@ -75,10 +75,16 @@ int lua_cocos2dx_ui_RichText_formatText(lua_State* L)
     return callMethod(L, {"ccui.RichText", "ccui.RichText:formatText", __func__}, &RichText::formatText);
 }
 
+// ccui.EditBox:create(size [, normal9SpriteBg [, texType]])
 int lua_cocos2dx_ui_EditBox_create(lua_State* L)
 {
-    return callStatic(L, {"ccui.EditBox", "ccui.EditBox:create", __func__},
-                      static_cast<EditBox* (*)(const Size&)>(&EditBox::create));
+    return callStaticOverloads(
+        L, {"ccui.EditBox", "ccui.EditBox:create", __func__}, kStaticArity, 1,
+        static_cast<EditBox* (*)(const Size&)>(&EditBox::create),
+        +[](Size size, std::string image) { return EditBox::create(size, image); },
+        +[](Size size, std::string image, int texType) {
+            return EditBox::create(size, image, static_cast<Widget::TextureResType>(texType));
+        });
 }
 
 int lua_cocos2dx_ui_EditBox_setText(lua_State* L)

@@ -22,6 +22,10 @@ public:
 class EditBox : public Widget {
 public:
     static EditBox* create(const Size& size);
+    // The engine's form with a nine-patch background image: the image is taken and not drawn
+    // (this build has no nine-patch sprite), so the box is the one create(size) makes.
+    static EditBox* create(const Size& size, const std::string& normal9SpriteBg,
+                           TextureResType texType = TextureResType::LOCAL);
     bool initWithSize(const Size& size);
 
     void setText(const char* text);

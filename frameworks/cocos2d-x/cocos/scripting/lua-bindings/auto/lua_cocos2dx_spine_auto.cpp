@@ -30,8 +30,8 @@ int callCreateWithFile(lua_State* L, const Method& method)
     return callStaticOverloads(
         L, method, kStaticArity, 2,
         +[](std::string skeleton, std::string atlas) { return Node::createWithFile(skeleton, atlas); },
-        +[](std::string skeleton, std::string atlas, double scale) {
-            return Node::createWithFile(skeleton, atlas, static_cast<float>(scale));
+        +[](std::string skeleton, std::string atlas, float scale) {
+            return Node::createWithFile(skeleton, atlas, scale);
         });
 }
 
@@ -87,20 +87,21 @@ int lua_cocos2dx_spine_SkeletonAnimation_getAnimationDuration(lua_State* L)
                       });
 }
 
-// One candidate per count (3, 4 or 5); the missing trailing arguments are false and "None".
+// One candidate per count (3, 4 or 5); the missing trailing arguments are false and "None". The
+// scale is a number narrowed as luaval_to_float narrows it (past the float range: an infinity).
 template <class Result, Result* (*Load)(const std::string&, const std::string&, float, bool, const std::string&)>
 int callCacheLoad(lua_State* L, const Method& method)
 {
     return callStaticOverloads(
         L, method, kStaticArity, 3,
-        +[](std::string skeleton, std::string atlas, double scale) {
-            return Load(skeleton, atlas, static_cast<float>(scale), false, "None");
+        +[](std::string skeleton, std::string atlas, float scale) {
+            return Load(skeleton, atlas, scale, false, "None");
         },
-        +[](std::string skeleton, std::string atlas, double scale, bool isBinary) {
-            return Load(skeleton, atlas, static_cast<float>(scale), isBinary, "None");
+        +[](std::string skeleton, std::string atlas, float scale, bool isBinary) {
+            return Load(skeleton, atlas, scale, isBinary, "None");
         },
-        +[](std::string skeleton, std::string atlas, double scale, bool isBinary, std::string type) {
-            return Load(skeleton, atlas, static_cast<float>(scale), isBinary, type);
+        +[](std::string skeleton, std::string atlas, float scale, bool isBinary, std::string type) {
+            return Load(skeleton, atlas, scale, isBinary, type);
         });
 }
 

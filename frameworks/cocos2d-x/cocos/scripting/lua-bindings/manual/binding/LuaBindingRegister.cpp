@@ -1,8 +1,24 @@
 #include "binding/LuaBindingRegister.h"
 
 #include "LuaBasicConversions.h"
+#include "binding/LuaCallingState.h"
 
 namespace stonewake::binding {
+
+namespace {
+
+// tolua_function, with the binding run as the call of the state that calls it (so that an
+// assertion inside it raises on a coroutine that called it, not on the main state).
+void addFunctions(lua_State* L, std::initializer_list<luaL_Reg> methods)
+{
+    for (const luaL_Reg& method : methods) {
+        lua_pushstring(L, method.name);
+        pushBindingFunction(L, method.func);
+        lua_rawset(L, -3);
+    }
+}
+
+}  // namespace
 
 int registerModule(lua_State* L, const char* moduleTable, std::initializer_list<lua_CFunction> classRegistrations)
 {
@@ -23,7 +39,7 @@ int registerClassTable(lua_State* L, const ClassInfo& info, std::initializer_lis
     tolua_usertype(L, info.luaType);
     tolua_cclass(L, info.className, info.luaType, info.baseLuaType, nullptr);
     tolua_beginmodule(L, info.className);
-    for (const luaL_Reg& method : methods) tolua_function(L, method.name, method.func);
+    addFunctions(L, methods);
     tolua_endmodule(L);
     return 1;
 }
@@ -42,7 +58,7 @@ void addMethods(lua_State* L, const char* luaType, std::initializer_list<luaL_Re
     // tolua++ keeps a class's methods in its metatable, which is also its class table.
     luaL_getmetatable(L, luaType);
     if (lua_istable(L, -1)) {
-        for (const luaL_Reg& method : methods) tolua_function(L, method.name, method.func);
+        addFunctions(L, methods);
     }
     lua_pop(L, 1);
 }

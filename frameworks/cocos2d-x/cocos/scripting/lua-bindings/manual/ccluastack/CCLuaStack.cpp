@@ -10,6 +10,7 @@
 #include "LuaBasicConversions.h"
 #include "base/CCConsole.h"
 #include "base/ccMacros.h"
+#include "binding/LuaCallingState.h"
 #include "ccluastack/LuaPrint.h"
 #include "ccluastack/LuaRegistrations.h"
 #include "deprecated/CCArray.h"
@@ -370,7 +371,11 @@ int LuaStack::callFunction(int numArgs, int numResults, int* base)
     }
 
     ++_callFromLua;
-    const int status = lua_pcall(_state, numArgs, numResults, traceback);
+    int status = 0;
+    {
+        stonewake::binding::CallingStateScope calling(_state);
+        status = lua_pcall(_state, numArgs, numResults, traceback);
+    }
     --_callFromLua;
 
     if (status != 0) {
@@ -446,7 +451,10 @@ bool LuaStack::executeFunctionReturnArray(int handler, int numArgs, int numResul
 bool LuaStack::handleAssert(const char* msg)
 {
     if (_callFromLua == 0) return false;
-    luaL_error(_state, "ASSERT FAILED ON LUA EXECUTE: %s", msg ? msg : "unknown");
+    // On the thread whose native call failed: raised on the main state while a coroutine runs,
+    // the error would escape the coroutine's resume and fail the chunk that resumed it.
+    lua_State* failing = stonewake::binding::callingState();
+    luaL_error(failing ? failing : _state, "ASSERT FAILED ON LUA EXECUTE: %s", msg ? msg : "unknown");
     return true;
 }
 

@@ -51,7 +51,7 @@ bool QrNode::initWithContent(const std::string& content, const int& size, const 
 
 DrawNode* QrNode::drawQrCode()
 {
-    DrawNode* drawing = DrawNode::create();
+    DrawNode* drawing = DrawNode::create(2.0f);
     if (drawing == nullptr) return nullptr;
     const int p = _pointSize;
     const int n = _encoder.symbolSize;

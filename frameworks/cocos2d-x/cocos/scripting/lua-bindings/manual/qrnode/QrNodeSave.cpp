@@ -1,5 +1,7 @@
 #include "QrNode.h"
 
+#include <memory>
+
 #include "2d/CCDrawNode.h"
 #include "2d/CCRenderTexture.h"
 #include "CCLuaEngine.h"
@@ -23,26 +25,45 @@ int pixelEdge(float edge)
 
 void releaseHandler(int handler)
 {
-    if (handler != 0) LuaEngine::getInstance()->removeScriptHandler(handler);
+    // The engine may be gone when the director drops a save at the end of the program.
+    LuaEngine* engine = LuaEngine::getExistingInstance();
+    if (handler != 0 && engine) engine->removeScriptHandler(handler);
 }
 
-// The save's completion: hands the written path to the Lua function, which is not called again.
-void onQrSaved(int handler, RenderTexture* renderTexture, const std::string& path)
-{
-    LuaStack* stack = LuaEngine::getInstance()->getLuaStack();
-    lua_State* L = stack->getLuaState();
-    toluafix_get_function_by_refid(L, handler);
-    const bool isFunction = lua_isfunction(L, -1);
-    lua_pop(L, 1);
-    int result = 0;
-    if (isFunction) {
-        stack->pushString(path.c_str(), static_cast<int>(path.size()));
-        result = stack->executeFunctionByHandler(handler, 1);
+// What a started save holds until the engine lets go of its completion: the render texture and
+// the Lua function. The engine calls the completion only for a written file, and destroys it
+// uncalled when the write failed or the director ended first; either way these go with it.
+class PendingSave {
+public:
+    PendingSave(RenderTexture* renderTexture, int handler) : _renderTexture(renderTexture), _handler(handler) {}
+    ~PendingSave()
+    {
+        releaseHandler(_handler);
+        _renderTexture->release();
     }
-    if (result != 0) log("saveQrToFile-luacallback-handler-false:%d", handler);
-    releaseHandler(handler);
-    renderTexture->release();
-}
+    PendingSave(const PendingSave&) = delete;
+    PendingSave& operator=(const PendingSave&) = delete;
+
+    // Hands the written path to the Lua function.
+    void onQrSaved(const std::string& path) const
+    {
+        LuaStack* stack = LuaEngine::getInstance()->getLuaStack();
+        lua_State* L = stack->getLuaState();
+        toluafix_get_function_by_refid(L, _handler);
+        const bool isFunction = lua_isfunction(L, -1);
+        lua_pop(L, 1);
+        int result = 0;
+        if (isFunction) {
+            stack->pushString(path.c_str(), static_cast<int>(path.size()));
+            result = stack->executeFunctionByHandler(_handler, 1);
+        }
+        if (result != 0) log("saveQrToFile-luacallback-handler-false:%d", _handler);
+    }
+
+private:
+    RenderTexture* _renderTexture;
+    int _handler;
+};
 
 }  // namespace
 
@@ -79,13 +100,8 @@ bool QrNode::saveQrToFile(const std::string& filename, const int& handler)
     renderTexture->end();
     Director::getInstance()->getRenderer()->render();
 
-    const int id = handler;
-    const bool started = renderTexture->saveToFile(
-        filename, true, [id](RenderTexture* texture, const std::string& path) { onQrSaved(id, texture, path); });
-    if (!started) {
-        // No completion follows a save that did not start.
-        renderTexture->release();
-        releaseHandler(handler);
-    }
-    return started;
+    // A save that does not start destroys the completion at once, and the pending save with it.
+    auto pending = std::make_shared<const PendingSave>(renderTexture, handler);
+    return renderTexture->saveToFile(filename, true,
+                                     [pending](RenderTexture*, const std::string& path) { pending->onQrSaved(path); });
 }
