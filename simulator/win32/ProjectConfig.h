@@ -15,6 +15,8 @@ public:
 
     // Every argument, the program path first. Options win over whatever the record held.
     void parseCommandLine(const std::vector<std::string>& args);
+    // Whether the option consumes the argument after it as its value.
+    static bool takesValue(const std::string& option);
 
     void setProjectDir(const std::string& projectDir);
     std::string getProjectDir() const;
