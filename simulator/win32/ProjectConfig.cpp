@@ -106,17 +106,40 @@ ProjectConfig::ProjectConfig()
 {
 }
 
-bool ProjectConfig::takesValue(const std::string& option)
+namespace {
+
+struct OptionName
 {
-    static const char* const kValueOptions[] = {
-        "-workdir", "-writable-path", "-entry", "-resolution", "-scale", "-write-debug-log", "-console",
-        "-position", "-debugger", "-listen", "-search-path", "-first-search-path", "-language-data-path",
-    };
-    for (const char* name : kValueOptions)
+    const char* name;
+    bool takesValue;
+};
+
+// Every option parseCommandLine knows, in the order it tests them.
+const OptionName kOptions[] = {
+    {"-workdir", true}, {"-writable-path", true}, {"-entry", true}, {"-landscape", false}, {"-portrait", false},
+    {"-resolution", true}, {"-scale", true}, {"-write-debug-log", true}, {"-console", true}, {"-position", true},
+    {"-debugger", true}, {"-app-menu", false}, {"-resize-window", false}, {"-retina-display", false},
+    {"-port", false}, {"-listen", true}, {"-search-path", true}, {"-first-search-path", true},
+    {"-language-data-path", true},
+};
+
+const OptionName* findOption(const std::string& arg)
+{
+    for (const OptionName& option : kOptions)
     {
-        if (option == name) return true;
+        if (arg == option.name) return &option;
     }
-    return false;
+    return nullptr;
+}
+
+}  // namespace
+
+bool ProjectConfig::isOption(const std::string& arg) { return findOption(arg) != nullptr; }
+
+bool ProjectConfig::takesValue(const std::string& arg)
+{
+    const OptionName* option = findOption(arg);
+    return option && option->takesValue;
 }
 
 void ProjectConfig::parseCommandLine(const std::vector<std::string>& args)

@@ -39,7 +39,8 @@ void makeAbsolute(std::string& folder, const std::string& currentDir)
 
 std::vector<std::string> withAbsoluteProjectFolders(std::vector<std::string> args, const std::string& currentDir)
 {
-    if (args.size() == 2)
+    // A lone option (stonewake -portrait) keeps working as one.
+    if (args.size() == 2 && !ProjectConfig::isOption(args[1]))
         makeAbsolute(args[1], currentDir);
     // The option walk of ProjectConfig::parseCommandLine: a consumed value is no option.
     for (size_t i = 0; i + 1 < args.size(); ++i)

@@ -65,6 +65,8 @@ TEST(HostProjectDirectory, RelativeFoldersAreMadeAbsoluteAgainstTheCurrentFolder
         {{program, "-workdir", "/proj", "-landscape"}, {program, "-workdir", "/proj", "-landscape"}},
         {{program, "-listen", "-workdir", "x"}, {program, "-listen", "-workdir", "x"}},
         {{program, "rel", "-landscape"}, {program, "rel", "-landscape"}},
+        {{program, "-portrait"}, {program, "-portrait"}},
+        {{program, "-workdir"}, {program, "-workdir"}},
         {{program, "-writable-path", "save", "-workdir"}, {program, "-writable-path", "save", "-workdir"}},
         {{program}, {program}},
     };
