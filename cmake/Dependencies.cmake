@@ -13,8 +13,9 @@ find_package(tinyxml2 REQUIRED)
 find_package(RapidJSON REQUIRED)
 find_package(rttr CONFIG REQUIRED)
 find_package(libzip CONFIG REQUIRED)
-find_package(GTest REQUIRED)
-find_package(benchmark REQUIRED)
+# For the tests and benchmarks only: without them the program, its tools and the demo still build.
+find_package(GTest QUIET)
+find_package(benchmark QUIET)
 
 # RapidJSON's package gives include directories only.
 add_library(dep_rapidjson INTERFACE)

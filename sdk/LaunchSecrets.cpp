@@ -39,9 +39,18 @@ void remember(const std::vector<std::string>& args)
     s_values.clear();  // one command line's secrets: the list never grows with each parse
     for (const std::string& arg : args)
     {
-        const size_t prefix = secretPrefix(arg);
+        // The word may also begin a part of a path: the host makes a relative project folder
+        // absolute, and the folder's name may be a secret word.
+        size_t prefix = 0;
+        size_t start = 0;
+        for (; start < arg.size(); ++start)
+        {
+            if (start > 0 && arg[start - 1] != '/' && arg[start - 1] != '\\') continue;
+            prefix = secretPrefix(arg.substr(start));
+            if (prefix > 0) break;
+        }
         if (prefix == 0) continue;
-        std::string value = arg.substr(prefix);
+        std::string value = arg.substr(start + prefix);
         std::string backslashed = value;
         std::replace(backslashed.begin(), backslashed.end(), '/', '\\');
         std::string slashed = value;

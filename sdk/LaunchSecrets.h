@@ -8,8 +8,9 @@
 
 namespace launch_secrets {
 
-// Remembers the value of every secret word among the arguments (key, '=' or ':', value), in
-// place of those of an earlier call: the host passes its one command line.
+// Remembers the value of every secret word among the arguments (key, '=' or ':', value; the word
+// may also begin a part of a path), in place of those of an earlier call: the host passes its one
+// command line.
 void remember(const std::vector<std::string>& args);
 
 // The text with every remembered value (as given, or with its slashes all turned either way)

@@ -8,7 +8,7 @@
 #include "CommandLineParser.h"
 #include "ISdkChannel.h"
 
-class SdkChannel2144 : public ISdkChannel
+class SdkChannel2144 final : public ISdkChannel
 {
 public:
     // Reads the launcher's parameters from the command line.

@@ -5,7 +5,7 @@
 
 #include "ISdkChannel.h"
 
-class SdkChannel360 : public ISdkChannel
+class SdkChannel360 final : public ISdkChannel
 {
 public:
     // Reads the launcher's parameters from the command line.

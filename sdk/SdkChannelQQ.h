@@ -5,7 +5,7 @@
 
 #include "ISdkChannel.h"
 
-class SdkChannelQQ : public ISdkChannel
+class SdkChannelQQ final : public ISdkChannel
 {
 public:
     // Reads the launcher's parameters from the command line.

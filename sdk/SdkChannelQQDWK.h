@@ -5,7 +5,7 @@
 
 #include "ISdkChannel.h"
 
-class SdkChannelQQDWK : public ISdkChannel
+class SdkChannelQQDWK final : public ISdkChannel
 {
 public:
     // Reads the launcher's parameters from the command line.

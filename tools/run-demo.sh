@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and opens the demo project (its scripts encrypted by the build)
-# in the game window. Without a display it runs under a virtual X server, closes the game after a
-# few seconds and leaves a screenshot of the window in build/demo.png.
+# Installs what building and running need (install-deps.sh --run), builds, and opens the demo
+# project (its scripts encrypted by the build) in the game window. Without a display it runs under
+# a virtual X server, closes the game after a few seconds and leaves a screenshot in build/demo.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./tools/install-deps.sh
+./tools/install-deps.sh --run
 BUILD_DIR=${BUILD_DIR:-build/release}
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$BUILD_DIR" -j"$(nproc)" --target stonewake sw_demo_project

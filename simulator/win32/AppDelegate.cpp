@@ -12,6 +12,22 @@
 
 USING_NS_CC;
 
+namespace {
+
+// The Lua stack's own line names only the script; this one says where it was looked for.
+void logMissingProject(const std::string& entry)
+{
+    const std::string projectDir = SimulatorWin::getInstance()->getProjectConfig().getProjectDir();
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->isDirectoryExist(projectDir))
+        log("project folder \"%s\" does not exist", launch_secrets::masked(projectDir).c_str());
+    else if (!files->isFileExist(entry))
+        log("project folder \"%s\" holds no entry script \"%s\"", launch_secrets::masked(projectDir).c_str(),
+            launch_secrets::masked(entry).c_str());
+}
+
+} // namespace
+
 AppDelegate::AppDelegate() = default;
 
 AppDelegate::~AppDelegate() = default;
@@ -48,6 +64,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     if (entry.empty())
         entry = "src/main.lua";
     log(" startFile -> %s", launch_secrets::masked(entry).c_str());
+    logMissingProject(entry);
 
     if (engine->executeScriptFile(entry.c_str()))
     {

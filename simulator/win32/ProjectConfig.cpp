@@ -106,6 +106,42 @@ ProjectConfig::ProjectConfig()
 {
 }
 
+namespace {
+
+struct OptionName
+{
+    const char* name;
+    bool takesValue;
+};
+
+// Every option parseCommandLine knows, in the order it tests them.
+const OptionName kOptions[] = {
+    {"-workdir", true}, {"-writable-path", true}, {"-entry", true}, {"-landscape", false}, {"-portrait", false},
+    {"-resolution", true}, {"-scale", true}, {"-write-debug-log", true}, {"-console", true}, {"-position", true},
+    {"-debugger", true}, {"-app-menu", false}, {"-resize-window", false}, {"-retina-display", false},
+    {"-port", false}, {"-listen", true}, {"-search-path", true}, {"-first-search-path", true},
+    {"-language-data-path", true},
+};
+
+const OptionName* findOption(const std::string& arg)
+{
+    for (const OptionName& option : kOptions)
+    {
+        if (arg == option.name) return &option;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ProjectConfig::isOption(const std::string& arg) { return findOption(arg) != nullptr; }
+
+bool ProjectConfig::takesValue(const std::string& arg)
+{
+    const OptionName* option = findOption(arg);
+    return option && option->takesValue;
+}
+
 void ProjectConfig::parseCommandLine(const std::vector<std::string>& args)
 {
     launch_secrets::remember(args);
@@ -116,26 +152,23 @@ void ProjectConfig::parseCommandLine(const std::vector<std::string>& args)
 
         // The next argument is the value whatever it looks like; without one the parsing ends.
         std::string value;
-        auto takeValue = [&]() {
-            if (i + 1 >= args.size()) return false;
+        if (takesValue(arg))
+        {
+            if (i + 1 >= args.size()) return;
             value = args[++i];
-            return true;
-        };
+        }
 
         if (arg == "-workdir")
         {
-            if (!takeValue()) return;
             setProjectDir(value);
             if (_writablePath.empty()) setWritablePath(value);
         }
         else if (arg == "-writable-path")
         {
-            if (!takeValue()) return;
             setWritablePath(value);
         }
         else if (arg == "-entry")
         {
-            if (!takeValue()) return;
             setScriptFile(value);
         }
         else if (arg == "-landscape")
@@ -148,7 +181,6 @@ void ProjectConfig::parseCommandLine(const std::vector<std::string>& args)
         }
         else if (arg == "-resolution")
         {
-            if (!takeValue()) return;
             const size_t x = value.find('x');
             if (x != std::string::npos && x > 0)
             {
@@ -159,23 +191,19 @@ void ProjectConfig::parseCommandLine(const std::vector<std::string>& args)
         }
         else if (arg == "-scale")
         {
-            if (!takeValue()) return;
             setFrameScale(parseFloat(value));
         }
         else if (arg == "-write-debug-log")
         {
-            if (!takeValue()) return;
             _debugLogFile = value;
             _writeDebugLogToFile = true;
         }
         else if (arg == "-console")
         {
-            if (!takeValue()) return;
             _showConsole = value == "enable";
         }
         else if (arg == "-position")
         {
-            if (!takeValue()) return;
             const size_t comma = value.find(',');
             if (comma != std::string::npos && comma > 0)
             {
@@ -186,7 +214,6 @@ void ProjectConfig::parseCommandLine(const std::vector<std::string>& args)
         }
         else if (arg == "-debugger")
         {
-            if (!takeValue()) return;
             if (value == "codeide")
                 setDebuggerType(2);
             else if (value == "studio")
@@ -210,22 +237,18 @@ void ProjectConfig::parseCommandLine(const std::vector<std::string>& args)
         }
         else if (arg == "-listen")
         {
-            if (!takeValue()) return;
             _bindAddress = value;
         }
         else if (arg == "-search-path")
         {
-            if (!takeValue()) return;
             _searchPaths = splitSearchPaths(value);
         }
         else if (arg == "-first-search-path")
         {
-            if (!takeValue()) return;
             _firstSearchPaths = splitSearchPaths(value);
         }
         else if (arg == "-language-data-path")
         {
-            if (!takeValue()) return;
             loadLanguageData(value);
         }
     }

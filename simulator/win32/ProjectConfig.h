@@ -15,6 +15,9 @@ public:
 
     // Every argument, the program path first. Options win over whatever the record held.
     void parseCommandLine(const std::vector<std::string>& args);
+    // Whether the argument names an option, and whether it consumes the argument after it.
+    static bool isOption(const std::string& arg);
+    static bool takesValue(const std::string& arg);
 
     void setProjectDir(const std::string& projectDir);
     std::string getProjectDir() const;

@@ -12,3 +12,8 @@ struct ProjectDirectoryChoice
 };
 
 ProjectDirectoryChoice chooseProjectDirectory(const std::vector<std::string>& args);
+
+// The arguments with the project folder made absolute against `currentDir` where the command line
+// gives it relative, as a shell user types it: the only argument unless it is an option, and the
+// value of every "-workdir". Absolute and empty folders, and every other argument, stay as they are.
+std::vector<std::string> withAbsoluteProjectFolders(std::vector<std::string> args, const std::string& currentDir);

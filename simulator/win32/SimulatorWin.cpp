@@ -4,6 +4,7 @@
 #include <iconv.h>
 
 #include <cmath>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -40,7 +41,10 @@ std::vector<std::string> narrowedArguments()
     std::vector<std::string> args;
     for (const auto& wide : win32::wideArgv())
         args.push_back(wideToUtf8(wide));
-    return args;
+    // Launchers pass absolute folders; a shell user types relative ones.
+    std::error_code error;
+    const std::string currentDir = std::filesystem::current_path(error).string();
+    return withAbsoluteProjectFolders(std::move(args), error ? std::string() : currentDir);
 }
 
 float screenScaleForDpi(int dpi)

@@ -149,9 +149,9 @@ struct PlainTable {
 constexpr PlainTable makePlainTable()
 {
     PlainTable table{};
-    table.of['a'] = '/';
-    table.of['b'] = '+';
-    table.of['c'] = '=';
+    table.of[static_cast<unsigned char>('a')] = '/';
+    table.of[static_cast<unsigned char>('b')] = '+';
+    table.of[static_cast<unsigned char>('c')] = '=';
     return table;
 }
 

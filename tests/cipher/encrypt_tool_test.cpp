@@ -109,6 +109,12 @@ TEST_F(CipherEncryptTool, WrongArgumentsGiveTheUsage) {
   }
 }
 
+TEST_F(CipherEncryptTool, HelpGivesTheUsageAndSucceeds) {
+  EXPECT_EQ(run({"--help"}), 0);
+  EXPECT_NE(output_.find("usage: encrypt-project"), std::string::npos);
+  EXPECT_NE(output_.find("--ext <list>"), std::string::npos);
+}
+
 TEST_F(CipherEncryptTool, RefusesAnOutputInsideTheProjectOrAMissingProject) {
   EXPECT_EQ(run({project_.string(), (project_ / "build").string()}), 1);
   EXPECT_NE(output_.find("outside the project"), std::string::npos);

@@ -251,3 +251,70 @@ TEST(HostStartup, NonAsciiProjectDirectoryStarts)
         EXPECT_NE(std::string::npos, output.find("[LUA-print] main.lua ran")) << output;
     }
 }
+
+// A folder typed at a shell, relative to the current one, is the project folder: its config.json
+// sizes the window and the search paths name it once.
+TEST(HostStartup, RelativeProjectFolderIsTakenFromTheCurrentFolder)
+{
+    TempDir dir;
+    const ProjectFiles files;
+    dir.write("games/mygame/config.json", R"({"init_cfg":{"width":800,"height":600}})");
+    dir.write("games/mygame/version.json", files.versionJson);
+    dir.write("games/mygame/src/main.lua", files.mainLua);
+    const std::string project = dir.path() + "/games/mygame/";
+    XvfbServer server(96);
+    ASSERT_TRUE(server.started());
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"mygame"}, {"-workdir", "./mygame", "-scale", "1"}})
+    {
+        SCOPED_TRACE(args.front());
+        ChildProcess::Options options = programOptions(args, {{"DISPLAY", server.display()}});
+        options.workingDirectory = dir.path() + "/games";
+        ChildProcess game(options);
+        XSession x(server.display());
+        ASSERT_TRUE(x.connected());
+        ASSERT_TRUE(game.waitForOutput("[LUA-print] main.lua ran", kStartTimeoutMs)) << game.output();
+        const auto window = x.findWindow("Stonewake", kStartTimeoutMs);
+        ASSERT_TRUE(window) << game.output();
+        const auto geometry = x.geometry(*window);
+        ASSERT_TRUE(geometry);
+        EXPECT_EQ(800, geometry->width) << game.output();
+        EXPECT_EQ(600, geometry->height) << game.output();
+        const auto lines = linesContaining(game.output(), {"ConfigParser::readConfig--->> /", "search path -> " + dir.path()});
+        const std::vector<std::string> expected = {
+            "ConfigParser::readConfig--->> " + project + "config.json",
+            "search path -> " + project,
+        };
+        EXPECT_EQ(expected, lines) << game.output();
+        game.kill();
+    }
+}
+
+// A project folder that is not there, or holds no entry script, is named plainly; the window
+// still opens and the program goes on.
+TEST(HostStartup, MissingProjectFolderOrEntryScriptIsLogged)
+{
+    TempDir dir;
+    dir.write("empty/config.json", "{}");
+    const struct
+    {
+        std::string folder;
+        std::string line;
+    } cases[] = {
+        {dir.path() + "/nothere", "project folder \"" + dir.path() + "/nothere/\" does not exist"},
+        {dir.path() + "/empty", "project folder \"" + dir.path() + "/empty/\" holds no entry script \"src/main.lua\""},
+    };
+    XvfbServer server(96);
+    ASSERT_TRUE(server.started());
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.folder);
+        ChildProcess game(programOptions({c.folder}, {{"DISPLAY", server.display()}}));
+        ASSERT_TRUE(game.waitForOutput("cannot read script file \"src/main.lua\"", kStartTimeoutMs)) << game.output();
+        EXPECT_EQ(1u, linesContaining(game.output(), {"project folder \""}).size()) << game.output();
+        EXPECT_NE(std::string::npos, game.output().find(c.line + "\n")) << game.output();
+        XSession x(server.display());
+        EXPECT_TRUE(x.findWindow("Stonewake", kStartTimeoutMs)) << game.output();
+        EXPECT_TRUE(game.running()) << game.output();
+        game.kill();
+    }
+}

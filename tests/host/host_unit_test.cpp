@@ -1,5 +1,5 @@
-// The host's pure pieces: where the project lives when no option names it, and the title's
-// code-set conversion.
+// The host's pure pieces: where the project lives when no option names it, relative project
+// folders made absolute, and the title's code-set conversion.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -41,6 +41,42 @@ TEST(HostProjectDirectory, ComesFromTheOnlyArgumentElseFromTheProgramPath)
         EXPECT_EQ(choice.directory, c.directory);
         EXPECT_EQ(choice.fromOnlyArgument, c.fromOnlyArgument);
     }
+}
+
+TEST(HostProjectDirectory, RelativeFoldersAreMadeAbsoluteAgainstTheCurrentFolder)
+{
+    struct Case
+    {
+        std::vector<std::string> args;  // the program path first
+        std::vector<std::string> expected;
+    };
+    const std::string program = "/opt/game/stonewake";
+    const Case cases[] = {
+        {{program, "mygame"}, {program, "/home/u/games/mygame"}},
+        {{program, "./mygame/"}, {program, "/home/u/games/mygame/"}},
+        {{program, "../other"}, {program, "/home/u/other"}},
+        {{program, "-workdir", "mygame", "-resolution", "800x600"},
+         {program, "-workdir", "/home/u/games/mygame", "-resolution", "800x600"}},
+        {{program, "-workdir", "a", "-workdir", "b"}, {program, "-workdir", "/home/u/games/a", "-workdir", "/home/u/games/b"}},
+        // Absolute and empty folders, and values of other options, stay as they are.
+        {{program, "/proj"}, {program, "/proj"}},
+        {{program, "\\proj"}, {program, "\\proj"}},
+        {{program, ""}, {program, ""}},
+        {{program, "-workdir", "/proj", "-landscape"}, {program, "-workdir", "/proj", "-landscape"}},
+        {{program, "-listen", "-workdir", "x"}, {program, "-listen", "-workdir", "x"}},
+        {{program, "rel", "-landscape"}, {program, "rel", "-landscape"}},
+        {{program, "-portrait"}, {program, "-portrait"}},
+        {{program, "-workdir"}, {program, "-workdir"}},
+        {{program, "-writable-path", "save", "-workdir"}, {program, "-writable-path", "save", "-workdir"}},
+        {{program}, {program}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.args.back());
+        EXPECT_EQ(withAbsoluteProjectFolders(c.args, "/home/u/games"), c.expected);
+    }
+    // Without a current folder nothing changes.
+    EXPECT_EQ(withAbsoluteProjectFolders({program, "mygame"}, ""), (std::vector<std::string>{program, "mygame"}));
 }
 
 TEST(HostTitle, ConvertsInPlaceAndKeepsTheTextOnFailure)

@@ -12,7 +12,7 @@
 
 namespace {
 
-void printUsage() {
+void printUsage(std::FILE* out = stderr) {
   std::fputs(
       "usage: encrypt-project [--zip] [--ext <list>] <project-dir> <output-dir>\n"
       "Copies <project-dir> to <output-dir>; the chosen files are stored as the build's sign\n"
@@ -20,8 +20,9 @@ void printUsage() {
       "  --zip         pack each chosen file into a \"zipzip48\" container before encrypting\n"
       "  --ext <list>  comma-separated extensions to encrypt, in place of the default\n"
       "                .lua,.json,.png,.jpg,.jpeg,.webp,.bmp,.tga,.atlas,.skel,.tmx,.tsx\n"
+      "  --help        print this and exit\n"
       "config.json and version.json are always copied plain; empty files stay as they are.\n",
-      stderr);
+      out);
 }
 
 // ".lua,png" -> {".lua", ".png"}, lower-case; empty when an item is empty.
@@ -48,7 +49,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> dirs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--zip") {
+    if (arg == "--help") {
+      printUsage(stdout);
+      return 0;
+    } else if (arg == "--zip") {
       options.zip = true;
     } else if (arg == "--ext" && i + 1 < argc) {
       options.extensions = parseExtensions(argv[++i]);

@@ -33,7 +33,6 @@ public:
     PlayerMenuItem* getItem(const std::string& menuId) const;
 
 private:
-    HWND _hwnd;
     WORD _nextCommandId;
     std::map<WORD, PlayerMenuItem*> _items;  // retained
 };

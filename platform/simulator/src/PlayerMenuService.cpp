@@ -14,7 +14,7 @@ PlayerMenuItem::PlayerMenuItem(const std::string& menuId, const std::string& tit
 {
 }
 
-PlayerMenuServiceWin::PlayerMenuServiceWin(HWND hwnd) : _hwnd(hwnd), _nextCommandId(kFirstCommandId) {}
+PlayerMenuServiceWin::PlayerMenuServiceWin(HWND) : _nextCommandId(kFirstCommandId) {}
 
 PlayerMenuServiceWin::~PlayerMenuServiceWin()
 {

@@ -12,7 +12,11 @@ public:
 
     // Texture coordinates inset by half a texel on every side of `rect` (points). Nothing calls
     // it: it takes the rectangle by value, so the sprite's own setTextureCoords stays in force.
+    // Hiding that one is the point, hence no warning for it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Woverloaded-virtual"
     virtual void setTextureCoords(Rect rect);
+#pragma GCC diagnostic pop
 
 protected:
     ZBSpriteTiled() = default;

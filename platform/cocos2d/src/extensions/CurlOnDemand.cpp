@@ -35,7 +35,12 @@ CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...)
 {
     SW_ON_DEMAND(curl, curl_easy_setopt);
     va_list args;
+    // libcurl's own signature: its enum parameter before the '...' is what libcurl itself starts
+    // the list from, well defined on the ABIs it runs on.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wvarargs"
     va_start(args, option);
+#pragma GCC diagnostic pop
     CURLcode result;
     if (option < CURLOPTTYPE_OBJECTPOINT) {
         result = real(handle, option, va_arg(args, long));

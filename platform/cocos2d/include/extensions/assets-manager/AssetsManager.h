@@ -59,6 +59,7 @@ public:
     // Checks and, when there is something new, downloads and unpacks it, off the main thread.
     // Does nothing while an update runs; the update is over when its last notification runs.
     virtual void update();
+    using Node::update;  // the scheduler's update(float) stays reachable
 
     const char* getPackageUrl() const { return _packageUrl.get(); }
     void setPackageUrl(const char* packageUrl) { _packageUrl.set(packageUrl); }
