@@ -40,7 +40,8 @@ int lua_cocos2dx_extension_AssetsManager_getStoragePath(lua_State* L)
 
 int lua_cocos2dx_extension_AssetsManager_update(lua_State* L)
 {
-    return callMethod(L, managerMethod("cc.AssetsManager:update", __func__), &AssetsManager::update);
+    return callMethod(L, managerMethod("cc.AssetsManager:update", __func__),
+                      +[](AssetsManager* self) { self->update(); });
 }
 
 int lua_cocos2dx_extension_AssetsManager_setConnectionTimeout(lua_State* L)
