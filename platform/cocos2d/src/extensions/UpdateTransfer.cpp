@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 
 #include <curl/curl.h>
@@ -109,12 +110,6 @@ int reportProgress(void* userdata, curl_off_t total, curl_off_t received, curl_o
     return 0;
 }
 
-std::string folderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 bool accepts(const std::string& url)
@@ -146,7 +141,7 @@ bool downloadFile(const std::string& url, const std::string& path, const Limits&
     Easy easy;
     if (easy.handle == nullptr || !applyOptions(easy.handle, url, limits)) return false;
     Download download;
-    download.budget = diskspace::budget(folderOf(path));
+    download.budget = diskspace::budget(std::filesystem::path(path).parent_path().string());
     if (download.budget == 0) {
         cocos2d::log("AssetsManager: too little free space for %s", path.c_str());
         fileError = true;
